@@ -1,0 +1,7 @@
+#include "engine/BtString.h"
+
+const BtString& BtGetEmptyString()
+{
+    static const BtString empty;
+    return empty;
+}

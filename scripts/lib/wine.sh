@@ -1,0 +1,65 @@
+# Wine prefixes and X displays that leave the user's own alone. Source it after common.sh.
+
+# /usr/bin/wine would pick the 32-bit loader as soon as that is installed.
+wine_loader=${KW_WINE_LOADER:-/usr/lib/wine/wine64}
+wine_server=${KW_WINE_SERVER:-/usr/lib/wine/wineserver64}
+
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe="
+
+# in_prefix COMMAND...: runs a command with a home folder inside $WINEPREFIX.
+in_prefix() {
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$WINEPREFIX/home" \
+        WINESERVER="$wine_server" LC_ALL=C.UTF-8 "$@"
+}
+
+run_wine() {
+    in_prefix "$wine_loader" "$@"
+}
+
+# Ends every process of $WINEPREFIX and waits until its registry is on disk.
+stop_wine() {
+    in_prefix "$wine_server" -k 2>/dev/null || true
+    in_prefix "$wine_server" -w 2>/dev/null || true
+}
+
+# Makes $WINEPREFIX, unless it is complete: no link leads out of it, windows draw their own
+# captions, and D: will be a CD drive once dosdevices/d: is linked to a folder.
+make_prefix() {
+    [[ ! -f $WINEPREFIX/.complete ]] || return 0
+    mkdir -p "$WINEPREFIX/home"
+    DISPLAY= run_wine wineboot --init >/dev/null 2>&1 || fail "Wine cannot make a prefix in $WINEPREFIX"
+    DISPLAY= run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+    DISPLAY= run_wine reg add 'HKLM\Software\Wine\Drives' /v d: /d cdrom /f >/dev/null
+    in_prefix "$wine_server" -w
+
+    local link
+    while IFS= read -r link; do
+        rm "$link"
+        mkdir "$link"
+    done < <(find "$WINEPREFIX/drive_c/users" -type l)
+    rm -f "$WINEPREFIX/dosdevices/z:"
+    touch "$WINEPREFIX/.complete"
+}
+
+# clone_prefix TEMPLATE: makes $WINEPREFIX from hard links, with real copies of what gets written.
+clone_prefix() {
+    cp -al "$1" "$WINEPREFIX"
+    (cd "$1" && cp --remove-destination --parents ./*.reg drive_c/windows/*.ini "$WINEPREFIX")
+}
+
+# Starts an X server on a free display and exports DISPLAY.
+start_display() {
+    local number
+    read -r display_pid number < <(
+        echo -n "$BASHPID "
+        exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null
+    ) || fail "Xvfb did not start"
+    export DISPLAY=:$number
+}
+
+stop_display() {
+    [[ -n ${display_pid:-} ]] || return 0
+    kill "$display_pid" 2>/dev/null || true
+    wait "$display_pid" 2>/dev/null || true
+}

@@ -1,0 +1,51 @@
+// The process-wide objects of the library, in the order in which they are built. Their headers
+// declare them; they are defined here, in one translation unit, because only there does the
+// language promise an order. The runtime builds them before the entry point sees the process attach
+// and destroys them, last first, after it has seen the detach. So while an object is built or
+// destroyed, those below it do not exist.
+
+// The open dialogs.
+
+// The progress displays.
+
+// The save dialog's remembered values.
+
+// The CD start page.
+
+// The copying page.
+
+// The folders page.
+
+// The launcher's channel name.
+
+// The finish page.
+
+// The gallery save page.
+
+// The product's version information.
+
+// The message page.
+
+// The table of Jet and MDAC file versions.
+
+// The licence-agreement page.
+
+// The localizer.
+
+// The exception log.
+
+// The progress page without a bar.
+
+// The components page and the contents page.
+
+// The setup context.
+
+// The probes of the browsers, the PDF reader and Windows.
+
+// The settings: the first process to attach loads them here.
+
+// The debug monitor.
+
+// The exit page.
+
+// The trace log. Lines written by the objects above, as they are built or destroyed, are dropped.

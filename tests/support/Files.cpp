@@ -1,0 +1,72 @@
+#include "support/Files.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+// The standard library would take a narrow path for UTF-8.
+std::filesystem::path ToPath(const CString& path)
+{
+    return path.ToWide();
+}
+
+} // namespace
+
+TempFolder::TempFolder()
+{
+    static std::atomic<int> count;
+    char temp[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, temp);
+    m_path.Format("%stest-%lu-%d\\", temp, GetCurrentProcessId(), ++count);
+    MakeFolders(m_path);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(ToPath(m_path), ignored);
+}
+
+void WriteWholeFile(const char* path, std::string_view content)
+{
+    std::filesystem::create_directories(ToPath(path).parent_path());
+    std::ofstream file(ToPath(path), std::ios::binary);
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file << content << std::flush;
+}
+
+std::string ReadWholeFile(const char* path)
+{
+    std::ostringstream content;
+    content << std::ifstream(ToPath(path), std::ios::binary).rdbuf();
+    return std::move(content).str();
+}
+
+bool Exists(const char* path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+void MakeFolders(const char* path)
+{
+    std::filesystem::create_directories(ToPath(path));
+}
+
+CString TestProgramPath()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
+CString BesideTestProgram(const char* name)
+{
+    const CString program = TestProgramPath();
+    return program.Left(program.ReverseFind('\\') + 1) + name;
+}
