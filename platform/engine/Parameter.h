@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Inline.h"
+#include "framework/String.h"
+
+#include <map>
+#include <optional>
+#include <variant>
+
+// A store of numbers and texts by key. Reading a key that is missing, or holds the other kind,
+// yields nothing.
+class Parameter
+{
+public:
+    KINORA_INLINE Parameter() : Parameter("") {}
+    explicit Parameter(const char* name) : m_name(name) {}
+
+    const CString& GetName() const { return m_name; }
+
+    void SetInt(const char* key, int value) { m_values[key] = value; }
+    void SetString(const char* key, const char* value) { m_values[key] = CString(value); }
+
+    std::optional<int> GetInt(const char* key) const { return Get<int>(key); }
+    std::optional<CString> GetString(const char* key) const { return Get<CString>(key); }
+
+private:
+    template <class T>
+    std::optional<T> Get(const char* key) const
+    {
+        const auto found = m_values.find(key);
+        if (found == m_values.end() || !std::holds_alternative<T>(found->second))
+            return std::nullopt;
+        return std::get<T>(found->second);
+    }
+
+    CString m_name;
+    std::map<CString, std::variant<int, CString>> m_values;
+};
