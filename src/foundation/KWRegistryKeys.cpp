@@ -1,0 +1,178 @@
+// What the store keeps in the registry: single texts, numbered lists and the users' numbers.
+
+#include "foundation/KWRegistry.h"
+
+#include "foundation/RegistryKeys.h"
+#include "framework/Handle.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Makes or opens a key that every user may write: the family's programs run without the rights of
+// the setup, and still keep their lists and the last user number below the machine's key.
+UniqueKey CreateKeyForEveryone(HKEY root, const char* path)
+{
+    const HMODULE security = GetModuleHandleA("ADVAPI32.DLL");
+    const auto initialize =
+        GetFunction<decltype(InitializeSecurityDescriptor)>(security, "InitializeSecurityDescriptor");
+    const auto setAccessList =
+        GetFunction<decltype(SetSecurityDescriptorDacl)>(security, "SetSecurityDescriptorDacl");
+
+    SECURITY_DESCRIPTOR descriptor;
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, nullptr, TRUE};
+    if (initialize && setAccessList && initialize(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+        setAccessList(&descriptor, TRUE, nullptr, FALSE))
+        attributes.lpSecurityDescriptor = &descriptor;
+
+    UniqueKey key;
+    RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, &attributes, key.Put(),
+                    nullptr);
+    return key;
+}
+
+CString ListEntryKey(const char* subkey, const char* name, int index)
+{
+    return CString(subkey) + '\\' + name + Formatted("_%04d", index);
+}
+
+std::vector<BtString> ReadList(KWRegistry& store, HKEY root, const char* subkey, const char* name)
+{
+    std::vector<BtString> entries;
+    BtString entry;
+    while (store.ListGetString(root, subkey, name, static_cast<int>(entries.size()), &entry) ==
+           KWRegistry::kOk)
+        entries.push_back(entry);
+    return entries;
+}
+
+} // namespace
+
+CString KWRegistry::RegistryPath(const char* subkey) const
+{
+    CString path = "Software\\" + m_productKey + subkey;
+    path.TrimRight("\\");
+    return path;
+}
+
+int KWRegistry::RegGetString(HKEY root, const char* subkey, BtString* out)
+{
+    if (!out)
+        return kBadArgument;
+    UniqueKey key;
+    if (RegOpenKeyExA(root, RegistryPath(subkey), 0, KEY_QUERY_VALUE, key.Put()) != ERROR_SUCCESS)
+        return kKeyMissing;
+
+    LONG size = 0;
+    if (RegQueryValueA(key.Get(), nullptr, nullptr, &size) != ERROR_SUCCESS)
+        return kKeyNotReadable;
+
+    // The text need not have been stored with a terminator; the string keeps one behind its room.
+    std::string text(++size, '\0');
+    if (RegQueryValueA(key.Get(), nullptr, text.data(), &size) != ERROR_SUCCESS)
+        return kKeyNotReadable;
+    *out = text.c_str();
+    return kOk;
+}
+
+int KWRegistry::RegGetStringBuf(HKEY root, const char* subkey, char* buffer, DWORD size)
+{
+    if (!buffer)
+        return kBadArgument;
+    BtString text;
+    if (const int error = RegGetString(root, subkey, &text))
+        return error;
+    if (static_cast<DWORD>(text.GetLength()) >= size)
+        return kBufferTooSmall;
+    std::strcpy(buffer, text);
+    return kOk;
+}
+
+int KWRegistry::RegSetString(HKEY root, const char* subkey, const char* value, bool keepExisting)
+{
+    if (!m_initialized)
+        return kNotInitialized;
+    if (!value)
+        return kBadArgument;
+    if (BtString existing; keepExisting && RegGetString(root, subkey, &existing) == kOk)
+        return kExistingKept;
+
+    const UniqueKey key = CreateKeyForEveryone(root, RegistryPath(subkey));
+    if (!key)
+        return kKeyNotCreated;
+    const LSTATUS status =
+        RegSetValueExA(key.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), lstrlenA(value));
+    return status == ERROR_SUCCESS ? kOk : kKeyNotWritable;
+}
+
+int KWRegistry::ListGetString(HKEY root, const char* subkey, const char* name, int index, BtString* out)
+{
+    return RegGetString(root, ListEntryKey(subkey, name, index), out);
+}
+
+int KWRegistry::ListGetStringBuf(HKEY root, const char* subkey, const char* name, int index, char* buffer,
+                                 DWORD size)
+{
+    return RegGetStringBuf(root, ListEntryKey(subkey, name, index), buffer, size);
+}
+
+int KWRegistry::ListAddString(HKEY root, const char* subkey, const char* name, const char* value)
+{
+    const std::vector<BtString> entries = ReadList(*this, root, subkey, name);
+    if (std::find(entries.begin(), entries.end(), value) != entries.end())
+        return kOk;
+    return RegSetString(root, ListEntryKey(subkey, name, static_cast<int>(entries.size())), value, false);
+}
+
+int KWRegistry::ListRemoveString(HKEY root, const char* subkey, const char* name, const char* value)
+{
+    const std::vector<BtString> entries = ReadList(*this, root, subkey, name);
+    const auto found = std::find(entries.begin(), entries.end(), value);
+    if (found == entries.end())
+        return kOk;
+
+    const int last = static_cast<int>(entries.size()) - 1;
+    for (int index = static_cast<int>(found - entries.begin()); index < last; ++index)
+    {
+        // The last entry stays unless it has reached its new place.
+        if (const int error =
+                RegSetString(root, ListEntryKey(subkey, name, index), entries[index + 1], false))
+            return error;
+    }
+    DeleteKeyAndAllSubkeys(root, RegistryPath(ListEntryKey(subkey, name, last)));
+    DeleteEmptyKeysUpwards(root, RegistryPath(subkey));
+    return kOk;
+}
+
+int KWRegistry::DeleteProductKeys()
+{
+    if (!m_initialized)
+        return kNotInitialized;
+    if (m_productKey.SpanIncluding("\\") == m_productKey)
+        return kOk; // The product's key would be all of "Software".
+
+    const CString path = RegistryPath("");
+    DeleteKeyAndAllSubkeys(HKEY_LOCAL_MACHINE, path);
+    DeleteEmptyKeysUpwards(HKEY_LOCAL_MACHINE, path);
+    for (const CString& user : GetSubkeyNames(HKEY_USERS))
+        DeleteKeyAndAllSubkeys(HKEY_USERS, user + '\\' + path);
+    return kOk;
+}
+
+CString KWRegistry::ObtainUserNumber()
+{
+    char digits[sizeof "0001"];
+    if (RegGetStringBuf(HKEY_CURRENT_USER, "User", digits, sizeof digits) == kOk)
+        return digits;
+
+    const bool hasLast = RegGetStringBuf(HKEY_LOCAL_MACHINE, "LastUser", digits, sizeof digits) == kOk;
+    const CString number = Formatted("%.4d", hasLast ? std::atoi(digits) + 1 : 1);
+    RegSetString(HKEY_LOCAL_MACHINE, "LastUser", number, false);
+    RegSetString(HKEY_CURRENT_USER, "User", number, false);
+    return number;
+}
