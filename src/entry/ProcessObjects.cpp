@@ -4,6 +4,9 @@
 // and destroys them, last first, after it has seen the detach. So while an object is built or
 // destroyed, those below it do not exist.
 
+#include "foundation/KWDebugMonitor.h"
+#include "foundation/log/LogFile.h"
+
 // The open dialogs.
 
 // The progress displays.
@@ -45,7 +48,9 @@
 // The settings: the first process to attach loads them here.
 
 // The debug monitor.
+ProcessObject<DebugTags> g_debugTags;
 
 // The exit page.
 
 // The trace log. Lines written by the objects above, as they are built or destroyed, are dropped.
+ProcessObject<LogFile> g_logFile;

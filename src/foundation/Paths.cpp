@@ -1,0 +1,136 @@
+#include "foundation/Paths.h"
+
+#include "framework/Handle.h"
+#include "framework/Modules.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace
+{
+
+constexpr const char* kSeparators = "\\/";
+constexpr std::size_t kDriveLength = 2;
+
+bool LacksBackslash(std::string_view path)
+{
+    return !path.empty() && !path.ends_with('\\');
+}
+
+int FileNameStart(const CString& path)
+{
+    const std::size_t separator = path.View().find_last_of(kSeparators);
+    if (separator != std::string_view::npos)
+        return static_cast<int>(separator) + 1;
+    return path.Find(':') == 1 ? kDriveLength : 0;
+}
+
+} // namespace
+
+int AppendBackslash(char* path)
+{
+    if (LacksBackslash(path))
+        std::strcat(path, "\\");
+    return 0;
+}
+
+int RemoveBackslash(char* path)
+{
+    if (const std::string_view text = path; text.ends_with('\\'))
+        path[text.size() - 1] = '\0';
+    return 0;
+}
+
+CString WithBackslash(const char* path)
+{
+    const CString text = path;
+    return LacksBackslash(text.View()) ? text + '\\' : text;
+}
+
+CString WithoutBackslash(const char* path)
+{
+    const CString text = path;
+    return text.View().ends_with('\\') ? text.Left(text.GetLength() - 1) : text;
+}
+
+CString GetPathFolder(const char* path)
+{
+    const CString text = path;
+    return text.Left(FileNameStart(text));
+}
+
+CString GetPathFileName(const char* path)
+{
+    const CString text = path;
+    return text.Mid(FileNameStart(text));
+}
+
+CString GetPathTitle(const char* path)
+{
+    const CString name = GetPathFileName(path);
+    return name.Left(name.GetLength() - GetPathExtension(name).GetLength());
+}
+
+CString GetPathExtension(const char* path)
+{
+    const CString name = GetPathFileName(path);
+    const int dot = name.ReverseFind('.');
+    return dot < 0 ? CString() : name.Mid(dot);
+}
+
+CString GetExecutableFolder()
+{
+    return GetPathFolder(GetModulePath(nullptr));
+}
+
+bool PathExists(const char* path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool FolderExists(const char* path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+CString PathInfo::GetTypeName() const
+{
+    SHFILEINFOA info{};
+    SHGetFileInfoA(m_path, 0, &info, sizeof info, SHGFI_TYPENAME);
+    return info.szTypeName;
+}
+
+bool PathInfo::Exists() const
+{
+    // A search never finds the root of a drive or of a share.
+    WIN32_FIND_DATAA found;
+    return UniqueFind(FindFirstFileA(WithoutBackslash(m_path), &found)) || FolderExists(m_path);
+}
+
+int CreateFoldersAlongPath(const char* path)
+{
+    const CString text = path;
+    if (PathExists(text))
+        return 1;
+
+    // Prefixes that cannot be made, such as a drive or a server, are simply passed.
+    for (std::size_t end = text.View().find_first_of(kSeparators, 1); end != std::string_view::npos;
+         end = text.View().find_first_of(kSeparators, end + 1))
+    {
+        if (const CString folder = text.Left(static_cast<int>(end)); !PathExists(folder))
+            CreateDirectoryA(folder, nullptr);
+    }
+    return PathExists(text);
+}
+
+int CreateFolderPath(const char* path)
+{
+    const CString folder = WithBackslash(path);
+    const bool strayColon = folder.View().starts_with(':') || folder.Find(':', kDriveLength) >= 0;
+    if (!strayColon)
+        CreateFoldersAlongPath(folder);
+    return FolderExists(folder) ? 0 : 1;
+}

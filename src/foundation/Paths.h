@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/String.h"
+
+#include <utility>
+
+// Add or remove a final backslash in place and return 0. An empty path stays empty; for appending,
+// the buffer must have room for one more character.
+int AppendBackslash(char* path);
+int RemoveBackslash(char* path);
+
+// The same as expressions, for paths of any length.
+CString WithBackslash(const char* path);
+CString WithoutBackslash(const char* path);
+
+// The parts of "C:\Photos\a.b.jpg": "C:\Photos\", "a.b.jpg", "a.b" and ".jpg".
+CString GetPathFolder(const char* path);
+CString GetPathFileName(const char* path);
+CString GetPathTitle(const char* path);
+CString GetPathExtension(const char* path);
+
+// The folder of the process's executable, with its final backslash.
+CString GetExecutableFolder();
+
+bool PathExists(const char* path);
+bool FolderExists(const char* path);
+
+// Answers questions about one path.
+class PathInfo
+{
+public:
+    explicit PathInfo(CString path) : m_path(std::move(path)) {}
+    virtual ~PathInfo() = default;
+
+    void SetPath(CString path) { m_path = std::move(path); }
+
+    CString GetFileName() const { return GetPathFileName(m_path); }
+    CString GetFolder() const { return GetPathFolder(m_path); }
+    CString GetTitle() const { return GetPathTitle(m_path); }
+
+    // What the shell calls this kind of file.
+    CString GetTypeName() const;
+
+    // Whether a file or folder is found under the path; a final backslash is ignored.
+    bool Exists() const;
+
+private:
+    CString m_path;
+};
+
+// Creates every missing folder that a separator follows; non-zero when the whole path exists then.
+int CreateFoldersAlongPath(const char* path);
+
+// Creates a folder with its missing parents, on a drive or a network share; 0 when it exists then.
+int CreateFolderPath(const char* path);

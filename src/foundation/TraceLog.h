@@ -1,0 +1,100 @@
+#pragma once
+
+#include "foundation/CheckedFormat.h"
+#include "foundation/Export.h"
+#include "framework/String.h"
+
+#include <windows.h>
+
+#include <source_location>
+#include <span>
+#include <type_traits>
+
+// A handle on the process's trace log: one file for each program and day, shared with the other
+// processes of that program. A lower level is more important, and a line is written when its level
+// is below the process's. Any thread may write at any time; while the log is not running, the line
+// is dropped. The library's own code writes through Trace and TraceAt, below.
+class KW_API TraceLog
+{
+public:
+    static constexpr int kOwnLevel = -1;
+    static constexpr int kDefaultLevel = 1;
+
+    TraceLog() = default;
+    explicit TraceLog(int level) : m_level(level) {}
+    virtual ~TraceLog();
+
+    // The prefix holds the time, the process and the thread.
+    void Write(int level, const char* text, bool withPrefix);
+    void Write(const char* text, bool withPrefix);
+    void WriteLine(const char* text);
+
+    // A text of more than 4095 characters is cut and marked. Does nothing on a null object.
+    void Format(int level, const char* format, ...) KW_PRINTF(3, 4);
+
+    // Copies a file into the log as it is, between ruled lines.
+    bool AppendFileToLog(const char* path);
+
+    // Writes the two backtrace banners. No lines are recorded to stand between them.
+    void DumpStack();
+
+    // Sets the level of this object, and of the process.
+    void LogFuncsAt(int level);
+    static void SetLogLevel(int level);
+
+    // Opens the log. The name of the executable decides whether there is one, and without a folder
+    // the active data path decides where. With a journal, a thread of its own writes the lines.
+    static void StartLogging(HINSTANCE module, bool startingLine, bool journal, const char* folder);
+    static void StopLogging(bool deleteFile);
+
+    // Ends the journal, so that lines are written directly again, and flushes the file to disk.
+    static void FlushBuffers();
+
+    // Forgets the log's folder.
+    static void ClearMemory();
+
+    // Both are empty before the start and stay after the stop.
+    static const char* GetLastLogEntry();
+    static const char* GetLogFilePath();
+
+private:
+    // Deletes the dated logs of the log's folder that are older than the day.
+    static void DeleteOldLogs(int year, int month, int day);
+
+    int m_level = kDefaultLevel;
+};
+
+// The format of a trace line, and the place where it stands. It must fit the arguments to compile.
+template <class... Arguments>
+struct TraceFormat
+{
+    consteval TraceFormat(const char* format, std::source_location caller = std::source_location::current())
+        : text(format), place(caller)
+    {
+        if (!formatting::Takes<Arguments...>(format))
+            throw "The format does not fit the arguments.";
+    }
+
+    const char* text;
+    std::source_location place;
+};
+
+void WriteGuardedLine(int level, const char* format, std::span<const formatting::Argument> arguments,
+                      const std::source_location& place);
+
+// Writes one line and never throws: a line that fails is replaced by one that names its place in
+// the source. String objects may be passed as they are.
+//
+//     Trace("   --> Drives %s has %d MB", folder, megabytes);
+template <class... Arguments>
+void TraceAt(int level, TraceFormat<std::type_identity_t<Arguments>...> format, const Arguments&... arguments)
+{
+    const std::array<formatting::Argument, sizeof...(Arguments)> list{formatting::Argument(arguments)...};
+    WriteGuardedLine(level, format.text, list, format.place);
+}
+
+template <class... Arguments>
+void Trace(TraceFormat<std::type_identity_t<Arguments>...> format, const Arguments&... arguments)
+{
+    TraceAt<Arguments...>(TraceLog::kDefaultLevel, format, arguments...);
+}

@@ -1,0 +1,144 @@
+#include "foundation/log/LogFile.h"
+
+#include "foundation/MutexGuard.h"
+#include "foundation/Paths.h"
+#include "framework/File.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+constexpr int kFirstUnflushedLevel = 4;
+constexpr UINT kCopyBlockSize = 4096;
+
+// Where the journal's prefix has the level, the direct one has a zero.
+constexpr const char* kDirectModeField = "   0";
+
+} // namespace
+
+void LogFile::SetFolder(const char* folder)
+{
+    const RecursiveLockGuard guard(m_lock);
+    m_folder = WithBackslash(folder);
+}
+
+CString LogFile::GetFolder()
+{
+    const RecursiveLockGuard guard(m_lock);
+    return m_folder;
+}
+
+void LogFile::Open(const char* tag, LogDate date, bool journal)
+{
+    const RecursiveLockGuard guard(m_lock);
+    journal = journal || m_journal;
+    Close(false);
+
+    m_path = m_folder + LogFileName(tag, date);
+    CreateFolderPath(m_folder);
+    const CString mutexName = CString(tag) + "_LogLockingMutex";
+    m_mutex.Reset(CreateMutexA(nullptr, FALSE, mutexName));
+    if (journal)
+        m_journal = LogJournal::Start(m_path, mutexName);
+    if (!m_journal)
+        OpenForDirectWriting();
+}
+
+void LogFile::Close(bool deleteFile)
+{
+    const RecursiveLockGuard guard(m_lock);
+    if (m_file)
+    {
+        m_file.Reset();
+        if (deleteFile)
+            DeleteFileA(m_path);
+    }
+    m_journal.reset();
+    m_mutex.Reset();
+}
+
+bool LogFile::QueueInJournal(int level, const char* text)
+{
+    const RecursiveLockGuard guard(m_lock);
+    if (m_journal)
+        m_journal->Queue(level, text);
+    return m_journal != nullptr;
+}
+
+void LogFile::LeaveJournalMode()
+{
+    const RecursiveLockGuard guard(m_lock);
+    if (m_journal)
+    {
+        m_journal.reset();
+        OpenForDirectWriting();
+    }
+}
+
+void LogFile::Write(int level, const char* text, bool withPrefix)
+{
+    WhileLocked(
+        [&]
+        {
+            if (!m_file)
+                return false;
+            const CString entry = (withPrefix ? LinePrefix(kDirectModeField) : CString()) + text;
+            m_lastEntry[entry.View().copy(m_lastEntry.data(), kLastEntrySize - 1)] = '\0';
+
+            const CString line = entry + "\r\n";
+            OutputDebugStringA(line);
+            DWORD written = 0;
+            SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END);
+            WriteFile(m_file.Get(), line.GetString(), line.GetLength(), &written, nullptr);
+            if (level < kFirstUnflushedLevel)
+                Flush();
+            return true;
+        });
+}
+
+void LogFile::Flush()
+{
+    const RecursiveLockGuard guard(m_lock);
+    if (m_file)
+        FlushFileBuffers(m_file.Get());
+}
+
+bool LogFile::WhileLocked(const std::function<bool()>& steps)
+{
+    const RecursiveLockGuard guard(m_lock);
+    const MutexGuard otherProcesses(m_mutex.Get(), kLogMutexTimeoutMs);
+    return otherProcesses && steps();
+}
+
+void LogFile::AppendFile(const char* path)
+{
+    constexpr UINT kOpenAlways = CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyNone;
+    CFile source(path, kOpenAlways | CFile::modeRead);
+    CFile log(m_path, kOpenAlways | CFile::modeWrite);
+    log.SeekToEnd();
+
+    // The length is taken first, or a log appended to itself would never end.
+    std::array<char, kCopyBlockSize> block;
+    for (ULONGLONG left = source.GetLength(); left > 0;)
+    {
+        const UINT count =
+            source.Read(block.data(), static_cast<UINT>(std::min<ULONGLONG>(left, block.size())));
+        if (count == 0)
+            break;
+        log.Write(block.data(), count);
+        left -= count;
+    }
+}
+
+void LogFile::OpenForDirectWriting()
+{
+    m_file.Reset(CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
+    if (!m_file && !std::exchange(m_errorShown, true))
+    {
+        MessageBoxA(nullptr, "Error creating or opening the log file " + m_path + "\nLogging is disabled",
+                    "Log Error", MB_ICONERROR);
+    }
+}
