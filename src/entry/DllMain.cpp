@@ -1,9 +1,11 @@
 #include "foundation/Module.h"
 #include "foundation/TraceLog.h"
 #include "framework/Modules.h"
+#include "skin/PaintManager.h"
 
 #include <ole2.h>
 
+#include <memory>
 #include <utility>
 
 namespace
@@ -32,6 +34,7 @@ void Attach(HINSTANCE module)
     AfxInitExtensionModule(g_extensionModule, module);
     Attempt([] { CDynLinkLibrary::Link(g_extensionModule); });
     Attempt([&] { TraceLog::StartLogging(module, /*startingLine=*/true, /*journal=*/false, ""); });
+    Attempt([] { g_PaintManager.InstallPaintManager(std::make_unique<CExtPaintManagerStudio2005>()); });
     AfxSetResourceHandle(module);
 }
 
