@@ -1,5 +1,7 @@
 #include "framework/Application.h"
 
+#include "framework/Window.h"
+
 #include <string>
 
 namespace
@@ -24,10 +26,7 @@ BOOL CWinThread::PumpMessage()
     if (GetMessageA(&message, nullptr, 0, 0) <= 0)
         return FALSE;
     if (!PreTranslateMessage(&message))
-    {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+        DeliverMessage(message);
     return TRUE;
 }
 

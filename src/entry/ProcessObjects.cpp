@@ -4,7 +4,10 @@
 // and destroys them, last first, after it has seen the detach. So while an object is built or
 // destroyed, those below it do not exist.
 
+#include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
+#include "foundation/Localizer.h"
+#include "foundation/ProductVersion.h"
 #include "foundation/log/LogFile.h"
 
 // The open dialogs.
@@ -26,6 +29,7 @@
 // The gallery save page.
 
 // The product's version information.
+ProductVersionInfo g_productVersionInfo;
 
 // The message page.
 
@@ -34,8 +38,10 @@
 // The licence-agreement page.
 
 // The localizer.
+ProcessObject<Localizer> g_localizer;
 
 // The exception log.
+ProcessObject<ExceptionLog> g_exceptionLog;
 
 // The progress page without a bar.
 

@@ -1,5 +1,7 @@
 #include "foundation/SharedMemoryHeap.h"
 
+#include "foundation/MutexGuard.h"
+
 #include <limits>
 #include <utility>
 
@@ -16,29 +18,6 @@ namespace
 constexpr std::size_t kSpareBytes = 4;
 
 constexpr std::size_t kMaxBlockSize = std::numeric_limits<std::int32_t>::max();
-
-// Holds the heap's mutex. One that a dead process left behind counts as obtained: the header is
-// valid between any two instructions.
-class MutexHold
-{
-public:
-    explicit MutexHold(const UniqueHandle& mutex) : m_mutex(mutex.Get())
-    {
-        if (m_mutex)
-            WaitForSingleObject(m_mutex, INFINITE);
-    }
-    MutexHold(const MutexHold&) = delete;
-    MutexHold& operator=(const MutexHold&) = delete;
-
-    ~MutexHold()
-    {
-        if (m_mutex)
-            ReleaseMutex(m_mutex);
-    }
-
-private:
-    HANDLE m_mutex;
-};
 
 // Maps the whole of a section, which is made when it does not exist. The record has no view when
 // that fails, or when the section is smaller than the size.
@@ -75,7 +54,7 @@ SharedMemoryHeap::SharedMemoryHeap(const char* name, SharedMemoryHeapClient* cli
     if (!m_mutex)
         return;
 
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     m_header = MapSection(m_name, sizeof(Header));
     if (!GetHeader())
         return;
@@ -92,7 +71,7 @@ SharedMemoryHeap::SharedMemoryHeap(const char* name, SharedMemoryHeapClient* cli
 // Under the mutex, so that a newcomer never finds the header alive and block 0 gone.
 SharedMemoryHeap::~SharedMemoryHeap()
 {
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     m_blocks.clear();
     m_header = {};
 }
@@ -117,13 +96,13 @@ void* SharedMemoryHeap::Alloc(std::size_t size)
 {
     if (!GetHeader() || size > kMaxBlockSize)
         return nullptr;
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     return ViewOf(Record(GetHeader()->nextBlockNumber++, size + kSpareBytes));
 }
 
 void* SharedMemoryHeap::Attach(std::uint32_t number, SharedBlockRecord** record)
 {
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     SharedBlockRecord* block = GetHeader() ? Record(number, kSpareBytes) : nullptr;
     if (record)
         *record = block;
@@ -132,7 +111,7 @@ void* SharedMemoryHeap::Attach(std::uint32_t number, SharedBlockRecord** record)
 
 void SharedMemoryHeap::Free(void* view)
 {
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     m_blocks.erase(view);
 }
 
@@ -143,14 +122,14 @@ void SharedMemoryHeap::FreeBlockRecord(SharedBlockRecord* record)
 
 std::uint32_t SharedMemoryHeap::GetBlockId(const void* view)
 {
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     const auto found = m_blocks.find(view);
     return found == m_blocks.end() ? 0 : found->second.number;
 }
 
 std::size_t SharedMemoryHeap::GetMappedSize(const void* view)
 {
-    const MutexHold lock(m_mutex);
+    const MutexGuard lock(m_mutex.Get());
     const auto found = m_blocks.find(view);
     return found == m_blocks.end() ? 0 : found->second.size;
 }

@@ -1,5 +1,7 @@
 #include "foundation/TraceLog.h"
 
+#include "engine/BtString.h"
+#include "foundation/KWRegistry.h"
 #include "foundation/Paths.h"
 #include "foundation/log/LogFile.h"
 #include "foundation/log/LogRules.h"
@@ -56,6 +58,20 @@ CString TemporaryFolder()
     return GetTempPathA(sizeof folder, folder) < sizeof folder ? folder : "";
 }
 
+CString DataPathLogFolder()
+{
+    constexpr const char* kFamily = "KWGallery";
+    KWRegistry globalStore(kFamily, nullptr);
+    long active = 0;
+    globalStore.GetLongDef("Datapaths", "ActivePath", 0, &active);
+    BtString dataPath = kFamily;
+    globalStore.GetStringDef("Datapaths", Formatted("Path%ld", active), kFamily, &dataPath);
+
+    BtString folder;
+    KWRegistry(kFamily, dataPath).ReadIniString("Locations", "Log", &folder);
+    return folder.GetString();
+}
+
 // Nothing when this program keeps no log.
 std::optional<LogPlace> ChoosePlace(HINSTANCE module, const CString& folder)
 {
@@ -63,7 +79,7 @@ std::optional<LogPlace> ChoosePlace(HINSTANCE module, const CString& folder)
     if (IsOneOf(tag, kSilentTags))
         return std::nullopt;
     if (!IsOneOf(tag, kSetupTags))
-        return LogPlace{tag, folder};
+        return LogPlace{tag, folder.IsEmpty() ? DataPathLogFolder() : folder};
     if (TagOf(module).CompareNoCase(kLibraryTag) != 0)
         return std::nullopt;
     return LogPlace{kLibraryTag, TemporaryFolder()};

@@ -1,0 +1,97 @@
+// The compiler has no structured exception handling. So a vectored handler resumes the faulting
+// thread in a stub that fakes a call from the faulting instruction to the translator, and with
+// -fnon-call-exceptions the code around that instruction is prepared for an exception.
+
+#include "foundation/MachineFault.h"
+
+#include "foundation/Paths.h"
+#include "framework/Handle.h"
+#include "framework/Modules.h"
+
+#include <unwind.h>
+
+#include <cstdlib>
+
+extern "C" void FaultStub() asm("kw_fault_stub");
+
+namespace
+{
+
+// Plain data, so that the handler may touch it at any moment.
+struct ThreadFaults
+{
+    FaultTranslator translator;
+    DWORD code;
+    const void* address;
+};
+
+thread_local constinit ThreadFaults g_thread{};
+
+[[noreturn]] void Translate() asm("kw_fault_translate");
+
+// The faulting code promised no alignment of the stack.
+[[gnu::used, gnu::force_align_arg_pointer]] void Translate()
+{
+    g_thread.translator(g_thread.code, g_thread.address);
+    std::abort();
+}
+
+// The stub pushes the return address itself: while the handler runs, the space below the faulting
+// code's stack still holds the system's records.
+#ifdef _WIN64
+asm(".text\nkw_fault_stub: push %rax\njmp kw_fault_translate");
+constexpr auto kInstructionPointer = &CONTEXT::Rip;
+constexpr auto kScratchRegister = &CONTEXT::Rax;
+#else
+asm(".text\nkw_fault_stub: push %eax\njmp kw_fault_translate");
+constexpr auto kInstructionPointer = &CONTEXT::Eip;
+constexpr auto kScratchRegister = &CONTEXT::Eax;
+#endif
+
+bool IsMachineFault(DWORD code)
+{
+    return (code & ERROR_SEVERITY_WARNING) && !(code & APPLICATION_ERROR_MASK);
+}
+
+bool IsPartOfWindows(const void* address)
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<const char*>(address), &module);
+    char system[MAX_PATH] = "";
+    GetSystemDirectoryA(system, sizeof system);
+    return GetPathFolder(GetModulePath(module)).CompareNoCase(WithBackslash(system)) == 0;
+}
+
+LONG WINAPI OnException(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (!IsMachineFault(record.ExceptionCode) || !g_thread.translator)
+        return EXCEPTION_CONTINUE_SEARCH;
+
+    // An unwinder looks at the byte before a return address.
+    char* const returnAddress = static_cast<char*>(record.ExceptionAddress) + 1;
+    if (!_Unwind_FindEnclosingFunction(returnAddress) || IsPartOfWindows(record.ExceptionAddress))
+        return EXCEPTION_CONTINUE_SEARCH;
+
+    g_thread.code = record.ExceptionCode;
+    g_thread.address = record.ExceptionAddress;
+    exception->ContextRecord->*kScratchRegister = reinterpret_cast<ULONG_PTR>(returnAddress);
+    exception->ContextRecord->*kInstructionPointer = reinterpret_cast<ULONG_PTR>(&FaultStub);
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+void RemoveHandler(void* registration)
+{
+    RemoveVectoredExceptionHandler(registration);
+}
+
+} // namespace
+
+void SetFaultTranslator(FaultTranslator translator)
+{
+    // It is removed when the library is unloaded.
+    static const UniqueResource<void*, RemoveHandler> handler(
+        AddVectoredExceptionHandler(FALSE, OnException));
+    g_thread.translator = translator;
+}
