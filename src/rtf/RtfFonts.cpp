@@ -1,0 +1,95 @@
+#include "rtf/RtfFonts.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+
+constexpr int kPointsPerInch = 72;
+
+// A text may ask for more fonts than a process may have.
+constexpr size_t kMaxHandles = 64;
+
+// Windows measures no longer text in one call.
+constexpr size_t kMaxMeasuredLength = 8192;
+
+int CALLBACK TakeFirstFont(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM result)
+{
+    *reinterpret_cast<std::optional<LOGFONTA>*>(result) = *font;
+    return 0;
+}
+
+} // namespace
+
+RtfFonts::RtfFonts(int pixelsPerInch)
+    : m_pixelsPerInch(pixelsPerInch), m_measuringDC(CreateCompatibleDC(nullptr))
+{
+    // Where Arial is not installed, the font mapper knows what is closest to it.
+    lstrcpynA(m_family.lfFaceName, "Arial", LF_FACESIZE);
+    m_family.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+}
+
+int RtfFonts::SelectFont(const std::string& family, int points, RtfFontStyle style)
+{
+    m_family = FindFamily(family).value_or(m_family);
+    const auto [entry, isNew] =
+        m_numbers.try_emplace({m_family.lfFaceName, points, style}, static_cast<int>(m_descriptions.size()));
+    if (isNew)
+    {
+        LOGFONTA& font = m_descriptions.emplace_back(m_family);
+        font.lfHeight = -(points * m_pixelsPerInch / kPointsPerInch);
+        font.lfWidth = 0;
+        font.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
+        font.lfItalic = style.italic;
+        font.lfStrikeOut = style.strike;
+        font.lfUnderline = style.underline;
+
+        // One mask serves all three channels, which rules out subpixel smoothing.
+        font.lfQuality = ANTIALIASED_QUALITY;
+    }
+
+    SelectObject(m_measuringDC.Get(), GetHandle(entry->second));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(m_measuringDC.Get(), &metrics);
+    m_lineHeight = std::max<int>(metrics.tmHeight, 1);
+    return entry->second;
+}
+
+int RtfFonts::GetTextWidth(std::string_view text)
+{
+    std::int64_t width = 0;
+    for (size_t start = 0; start < text.size(); start += kMaxMeasuredLength)
+    {
+        const std::string_view piece = text.substr(start, kMaxMeasuredLength);
+        SIZE size{};
+        GetTextExtentPoint32A(m_measuringDC.Get(), piece.data(), piece.size(), &size);
+        width += size.cx;
+    }
+    return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
+}
+
+HFONT RtfFonts::GetHandle(int font)
+{
+    if (!m_handles.contains(font))
+    {
+        if (m_handles.size() == kMaxHandles)
+        {
+            SelectObject(m_measuringDC.Get(), GetStockObject(SYSTEM_FONT));
+            m_handles.clear();
+        }
+        m_handles[font].Reset(CreateFontIndirectA(&m_descriptions[font]));
+    }
+    return m_handles[font].Get();
+}
+
+const std::optional<LOGFONTA>& RtfFonts::FindFamily(const std::string& name)
+{
+    const auto [entry, isNew] = m_families.try_emplace(name);
+    if (isNew && name.size() < LF_FACESIZE)
+    {
+        EnumFontFamiliesA(m_measuringDC.Get(), name.c_str(), TakeFirstFont,
+                          reinterpret_cast<LPARAM>(&entry->second));
+    }
+    return entry->second;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/Handle.h"
+#include "rtf/RtfLayout.h"
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+// The Windows fonts of one text, kept from its layout for every drawing.
+class RtfFonts final : public RtfTypesetter
+{
+public:
+    explicit RtfFonts(int pixelsPerInch);
+
+    int SelectFont(const std::string& family, int points, RtfFontStyle style) override;
+    int GetLineHeight() override { return m_lineHeight; }
+    int GetTextWidth(std::string_view text) override;
+
+    // The font of a number from SelectFont. It is good until the next call of either.
+    HFONT GetHandle(int font);
+
+private:
+    const std::optional<LOGFONTA>& FindFamily(const std::string& name);
+
+    int m_pixelsPerInch;
+    std::map<std::string, std::optional<LOGFONTA>> m_families;
+
+    // The family asked for last that is installed; it stands in for one that is not.
+    LOGFONTA m_family{};
+
+    std::map<std::tuple<std::string, int, RtfFontStyle>, int> m_numbers;
+    std::vector<LOGFONTA> m_descriptions;
+    std::map<int, UniqueFont> m_handles;
+    UniqueDC m_measuringDC;
+    int m_lineHeight = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Breaks a Rich Text Format text into lines of placed words. Like the reader, this knows nothing of
+// Windows: fonts are reached through RtfTypesetter.
+
+struct RtfFontStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool underline = false;
+
+    auto operator<=>(const RtfFontStyle&) const = default;
+};
+
+class RtfTypesetter
+{
+public:
+    // Makes the font of that family, size in points and style current, and yields a number for it.
+    virtual int SelectFont(const std::string& family, int points, RtfFontStyle style) = 0;
+
+    // In pixels, for the current font.
+    virtual int GetLineHeight() = 0;
+    virtual int GetTextWidth(std::string_view text) = 0;
+
+protected:
+    ~RtfTypesetter() = default;
+};
+
+// A run of non-blanks with the blanks that follow it.
+struct RtfWord
+{
+    std::string text;
+    int x = 0;
+    int font = 0;
+
+    // Red in the low byte.
+    std::uint32_t colour = 0;
+};
+
+struct RtfLine
+{
+    // From the top of the text.
+    int baseline = 0;
+    int height = 0;
+    std::vector<RtfWord> words;
+
+    int Top() const { return baseline - height; }
+};
+
+struct RtfWindow
+{
+    int width = 0;
+
+    // A page break moves the text on to the next multiple of the height.
+    int height = 0;
+
+    int pixelsPerInch = 0;
+};
+
+// The lines of the text; none when it is empty. Throws what the reader throws.
+std::vector<RtfLine> LayOutRtf(const char* text, const RtfWindow& window, RtfTypesetter& typesetter);
