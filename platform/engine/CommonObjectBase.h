@@ -4,6 +4,9 @@
 #include "engine/Inline.h"
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
 
 class CommonObjectEventManager;
 class Parameter;
@@ -45,6 +48,10 @@ public:
     void SetHook(COHook* hook) { m_hook = hook; }
     void SetParent(CommonObjectBase* parent) { m_parent = parent; }
 
+    // Named bytes that others attach to the object, such as hints for a layout; empty when missing.
+    void SetAdditionalData(const char* key, const void* data, size_t size);
+    std::string_view GetAdditionalData(const char* key) const;
+
     // True when the event was handled. This one passes the idle event to OnIdle.
     virtual bool HandleEvent(COEvent* event);
     KINORA_INLINE virtual bool OnIdle(unsigned long /*time*/) { return false; }
@@ -72,4 +79,5 @@ private:
     CommonObjectEventManager* m_manager;
     COHook* m_hook = nullptr;
     CommonObjectBase* m_parent = nullptr;
+    std::map<std::string, std::string> m_additionalData;
 };

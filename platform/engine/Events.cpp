@@ -104,6 +104,17 @@ CommonObjectBase::~CommonObjectBase()
         std::erase(channel.receivers, m_id);
 }
 
+void CommonObjectBase::SetAdditionalData(const char* key, const void* data, size_t size)
+{
+    m_additionalData[key].assign(static_cast<const char*>(data), size);
+}
+
+std::string_view CommonObjectBase::GetAdditionalData(const char* key) const
+{
+    const auto entry = m_additionalData.find(key);
+    return entry == m_additionalData.end() ? std::string_view() : entry->second;
+}
+
 bool CommonObjectBase::HandleEvent(COEvent* event)
 {
     return event->number == kIdleEvent && OnIdle(static_cast<unsigned long>(event->Value()));
