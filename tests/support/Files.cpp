@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <sys/stat.h>
+#include <sys/utime.h>
 #include <atomic>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,4 +72,33 @@ CString BesideTestProgram(const char* name)
 {
     const CString program = TestProgramPath();
     return program.Left(program.ReverseFind('\\') + 1) + name;
+}
+
+FileTree ReadFileTree(const char* folder)
+{
+    FileTree files;
+    const std::filesystem::path root = CString(folder).ToWide();
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, missing))
+    {
+        if (entry.is_regular_file())
+        {
+            const CString name = ToAnsi(entry.path().lexically_relative(root).native());
+            files[name.GetString()] = ReadWholeFile(ToAnsi(entry.path().native()));
+        }
+    }
+    return files;
+}
+
+std::int64_t GetModificationTime(const char* path)
+{
+    struct _stat64 status = {};
+    _stat64(path, &status);
+    return status.st_mtime;
+}
+
+void SetModificationTime(const char* path, std::int64_t seconds)
+{
+    __utimbuf64 times{seconds, seconds};
+    _utime64(path, &times);
 }

@@ -2,6 +2,8 @@
 
 #include "framework/String.h"
 
+#include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,3 +43,11 @@ inline void PrintTo(const CString& text, std::ostream* out)
 {
     *out << '"' << text.View() << '"';
 }
+
+// Every file below a folder, by its relative path, with its content.
+using FileTree = std::map<std::string, std::string>;
+FileTree ReadFileTree(const char* folder);
+
+// Of a file, in seconds since 1970.
+std::int64_t GetModificationTime(const char* path);
+void SetModificationTime(const char* path, std::int64_t seconds);

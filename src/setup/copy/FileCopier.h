@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/String.h"
+#include "setup/copy/CopyJob.h"
+#include "setup/copy/FolderPath.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <set>
+#include <stop_token>
+#include <vector>
+
+// "path:", a line break and the system's text for a Windows error code.
+CString DescribeFileError(const CString& path, DWORD error);
+
+// Copies one file after another and remembers what it made, so that it can take that back. A
+// destination is either complete or as it was before. Only GetDoneBytes serves a second thread.
+class FileCopier
+{
+public:
+    FileCopier(PathList& createdFolders, std::stop_token stop);
+
+    // True when the file was copied or did not need to be. After a failure the error text says why;
+    // it is empty when the reason was a request to stop.
+    bool CopyOneFile(const CopyJob& job, CString& errorText);
+
+    std::uint64_t GetDoneBytes() const { return m_doneBytes; }
+
+    // Every file written, new or replaced. Others may add what they create, or take the list over.
+    PathList& GetCreatedFiles() { return m_createdFiles; }
+
+    // Deletes the listed files that were not there before, then the listed folders that are empty.
+    void RollBack();
+
+private:
+    class Source;
+    class Sink;
+
+    void Copy(const CopyJob& job);
+    void MakeFolder(const CString& folder);
+    void Replace(Source& source, const CString& destination);
+    void Fill(HANDLE file, Source& source, const CString& destination);
+
+    PathList& m_createdFolders;
+    PathList m_createdFiles;
+    std::multiset<CString> m_replacedFiles;
+    std::stop_token m_stop;
+    std::atomic<std::uint64_t> m_doneBytes = 0;
+    CString m_lastFolder;
+    std::vector<char> m_buffer;
+};
