@@ -9,6 +9,7 @@
 #include "foundation/Localizer.h"
 #include "foundation/ProductVersion.h"
 #include "foundation/log/LogFile.h"
+#include "setup/description/SetupContext.h"
 
 // The open dialogs.
 
@@ -48,6 +49,21 @@ ProcessObject<ExceptionLog> g_exceptionLog;
 // The components page and the contents page.
 
 // The setup context.
+KWRegistryMFC g_SetupStore;
+KWRegistryMFC g_ProductStore;
+KWRegistryMFC g_IniStore;
+CString g_ProductShortName;
+std::unique_ptr<KWArc> g_SetupArchive;
+CString g_HomeFolder;
+CString g_SourceFolder;
+CString g_SetupFolder;
+CString g_LanguageLetter;
+CString g_PreviousProgramPath;
+CString g_PreviousDataPath;
+CString g_AppName;
+CString g_ProductDisplayName;
+CString g_StartCommand;
+PathList g_CreatedFolders;
 
 // The probes of the browsers, the PDF reader and Windows.
 

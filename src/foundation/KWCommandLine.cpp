@@ -103,3 +103,11 @@ void KWCommandLine::ClearStaticCommandLine()
 {
     g_staticCommandLine.reset();
 }
+
+CString GetCommandLineParameter(const char* name, int size)
+{
+    CString value;
+    KWCommandLine().GetStringParameter(value.GetBuffer(size), size, name);
+    value.ReleaseBuffer();
+    return value;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Export.h"
+#include "framework/String.h"
 
 // Reads the parameters name=value of the process's command line, or of the static command line that
 // takes its place for the whole process. Names and values may be quoted, blanks may surround the
@@ -26,3 +27,6 @@ public:
     void UseStaticCommandLine(const char* text);
     void ClearStaticCommandLine();
 };
+
+// A parameter's value; empty when it is missing or does not fit a buffer of that size.
+CString GetCommandLineParameter(const char* name, int size);

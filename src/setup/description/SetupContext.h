@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/KWRegistryMFC.h"
+#include "framework/String.h"
+#include "setup/archive/KWArc.h"
+#include "setup/copy/FolderPath.h"
+
+#include <memory>
+
+// What the pages of the wizard share. It is used on the user-interface thread; folders end with a
+// backslash unless said otherwise.
+
+// The setup description, the settings of the product being installed, and a store that each user
+// opens on the inf section it needs.
+extern KWRegistryMFC g_SetupStore;
+extern KWRegistryMFC g_ProductStore;
+extern KWRegistryMFC g_IniStore;
+
+// The folders that the setup has made, for the roll-back and the uninstall list.
+extern PathList g_CreatedFolders;
+
+// Set by the wizard's start-up.
+extern CString g_ProductShortName;
+extern std::unique_ptr<KWArc> g_SetupArchive; // Null when the setup copies plain files.
+extern CString g_HomeFolder;                  // The setup program's folder, or a bare drive such as "D:".
+extern CString g_SourceFolder;
+extern CString g_SetupFolder;
+
+// Set by the licence-agreement page.
+extern CString g_LanguageLetter;
+
+// Set by the folders page: the folders of an earlier installation that the user has moved away from.
+extern CString g_PreviousProgramPath;
+extern CString g_PreviousDataPath;
+
+// Set by the copying page: the values of %APP% and %PRODUCT%, and what the finish page starts.
+extern CString g_AppName;
+extern CString g_ProductDisplayName;
+extern CString g_StartCommand;
+
+// Whether the command line asks for the basic photo edition, with exactly "Primo=Yes".
+bool IsPrimoRequested();
+
+// For a setup that is given up: the product's settings are those of the earlier installation again.
+void RestorePreviousIniFolder();
