@@ -29,7 +29,7 @@ public:
     int GetDefID() const;
 
 protected:
-    // Fills the controls from the members. True lets the first control have the focus.
+    // Fills the controls from the members. True gives the focus to the first control, unless one has it.
     virtual BOOL OnInitDialog();
     // Reads the controls and ends with IDOK.
     virtual void OnOK();

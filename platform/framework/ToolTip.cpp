@@ -26,6 +26,19 @@ void CToolTipCtrl::SetToolRect(CWnd* window, UINT id, const RECT* rect)
     SendForTool(TTM_NEWTOOLRECTA, window, id, nullptr, rect);
 }
 
+void CToolTipCtrl::RelayEvent(const MSG* message)
+{
+    MSG relayed = *message;
+    if (relayed.message == WM_NCMOUSEMOVE)
+    {
+        CPoint point = PointFromParameter(relayed.lParam);
+        ::ScreenToClient(relayed.hwnd, &point);
+        relayed.message = WM_MOUSEMOVE;
+        relayed.lParam = MAKELPARAM(point.x, point.y);
+    }
+    SendMessageA(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
 LRESULT CToolTipCtrl::SendForTool(UINT message, CWnd* window, UINT id, const char* text, const RECT* rect)
 {
     const HWND handle = HandleOf(window);

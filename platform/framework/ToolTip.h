@@ -16,7 +16,8 @@ public:
     void UpdateTipText(const char* text, CWnd* window, UINT id = 0);
     void SetToolRect(CWnd* window, UINT id, const RECT* rect);
 
-    void RelayEvent(MSG* message) { SendMessageA(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(message)); }
+    // Moves over a window's frame count too.
+    void RelayEvent(const MSG* message);
     void Activate(bool active) { SendMessageA(TTM_ACTIVATE, active); }
     void Update() { SendMessageA(TTM_UPDATE); }
     void Pop() { SendMessageA(TTM_POP); }

@@ -2,6 +2,7 @@
 
 #include "framework/Window.h"
 
+#include "framework/Exception.h"
 #include "framework/ScopeGuard.h"
 
 #include <exception>
@@ -191,6 +192,11 @@ LRESULT CALLBACK CWnd::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lPa
         catch (const std::exception& exception)
         {
             ReportEscapedException(id, exception.what());
+        }
+        catch (CException* caught)
+        {
+            const std::unique_ptr<CException> exception(caught);
+            ReportEscapedException(id, exception->GetErrorMessage());
         }
         catch (...)
         {
