@@ -4,6 +4,7 @@
 // and destroys them, last first, after it has seen the detach. So while an object is built or
 // destroyed, those below it do not exist.
 
+#include "Controls/KWDialog.h"
 #include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
 #include "foundation/Localizer.h"
@@ -12,6 +13,7 @@
 #include "setup/description/SetupContext.h"
 
 // The open dialogs.
+std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
 
 // The progress displays.
 
