@@ -7,6 +7,7 @@
 #include "Controls/KWDialog.h"
 #include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
+#include "foundation/Launcher.h"
 #include "foundation/Localizer.h"
 #include "foundation/ProductVersion.h"
 #include "foundation/log/LogFile.h"
@@ -26,6 +27,7 @@ std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
 // The folders page.
 
 // The launcher's channel name.
+LauncherChannel g_launcherChannel;
 
 // The finish page.
 
