@@ -19,9 +19,15 @@ public:
 
     void SetInt(const char* key, int value) { m_values[key] = value; }
     void SetString(const char* key, const char* value) { m_values[key] = CString(value); }
+    void Set(const char* key, int value) { SetInt(key, value); }
+    void Set(const char* key, const char* value) { SetString(key, value); }
 
     std::optional<int> GetInt(const char* key) const { return Get<int>(key); }
     std::optional<CString> GetString(const char* key) const { return Get<CString>(key); }
+
+    // All values in the order of their keys, as in: count=3 title="a ""b"" c". The text lasts until
+    // it is asked for again.
+    operator const char*() const;
 
 private:
     template <class T>
@@ -35,4 +41,5 @@ private:
 
     CString m_name;
     std::map<CString, std::variant<int, CString>> m_values;
+    mutable CString m_text;
 };

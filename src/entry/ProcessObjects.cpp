@@ -5,6 +5,7 @@
 // destroyed, those below it do not exist.
 
 #include "Controls/KWDialog.h"
+#include "Controls/progress/ProgressDisplays.h"
 #include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
 #include "foundation/Launcher.h"
@@ -17,6 +18,7 @@
 std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
 
 // The progress displays.
+ProgressDisplays g_progressDisplays;
 
 // The save dialog's remembered values.
 
