@@ -6,6 +6,8 @@
 
 #include "Controls/KWDialog.h"
 #include "Controls/progress/ProgressDisplays.h"
+#include "components/InternetExplorerVersion.h"
+#include "components/ProgramVersions.h"
 #include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
 #include "foundation/Launcher.h"
@@ -40,8 +42,6 @@ ProductVersionInfo g_productVersionInfo;
 
 // The message page.
 
-// The table of Jet and MDAC file versions.
-
 // The licence-agreement page.
 
 // The localizer.
@@ -72,6 +72,9 @@ CString g_StartCommand;
 PathList g_CreatedFolders;
 
 // The probes of the browsers, the PDF reader and Windows.
+const InternetExplorerVersion g_InternetExplorerVersion;
+const NetscapeNavigatorVersion g_NetscapeNavigatorVersion;
+const AdobeAcrobatVersion g_AdobeAcrobatVersion;
 
 // The settings: the first process to attach loads them here.
 
