@@ -42,6 +42,17 @@ make_prefix() {
     touch "$WINEPREFIX/.complete"
 }
 
+# install_data_access BIN: gives $WINEPREFIX the data-access components that the setup checks for.
+# BIN is a build's bin/ folder; its database server is copied into the prefix and registered there.
+install_data_access() {
+    local folder=$WINEPREFIX/drive_c/DataAccess
+    mkdir -p "$folder"
+    cp --remove-destination "$1"/{KWDataAccess,libstdc++-6,libgcc_s_*,libwinpthread-1}.dll "$folder"
+    (cd "$folder" && DISPLAY= run_wine regsvr32 /s 'C:\DataAccess\KWDataAccess.dll') ||
+        fail "Wine cannot register the database server in $WINEPREFIX"
+    in_prefix "$wine_server" -w
+}
+
 # clone_prefix TEMPLATE: makes $WINEPREFIX from hard links, with real copies of what gets written.
 clone_prefix() {
     cp -al "$1" "$WINEPREFIX"

@@ -1,6 +1,6 @@
 #pragma once
 
-enum ADOInstallationStatus
+enum ADOInstallationStatus : int
 {
     ADOInstallationOK = 0,
     ADOInstallationNotUpToDate = 1,

@@ -2,6 +2,7 @@
 
 #include "components/JetMdacFileTable.h"
 #include "components/SystemQueries.h"
+#include "foundation/FileVersionInfo.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 

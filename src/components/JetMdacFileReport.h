@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/FileVersionNumber.h"
+#include "foundation/FileVersionNumber.h"
 #include "framework/String.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "components/JetVersion.h"
 
 #include "components/SystemQueries.h"
+#include "foundation/FileVersionInfo.h"
 #include "foundation/TraceLog.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/FileVersionNumber.h"
 #include "engine/BtString.h"
+#include "foundation/FileVersionNumber.h"
 
 // The engine's library, as it is looked up on the search path.
 inline constexpr char kJetLibraryName[] = "MSJET40.DLL";

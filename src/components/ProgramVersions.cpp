@@ -1,6 +1,7 @@
 #include "components/ProgramVersions.h"
 
 #include "components/SystemQueries.h"
+#include "foundation/FileVersionInfo.h"
 #include "foundation/TraceLog.h"
 
 #include <algorithm>

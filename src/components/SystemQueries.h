@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/FileVersionNumber.h"
 #include "engine/BtString.h"
 #include "framework/String.h"
 
@@ -31,21 +30,3 @@ std::optional<CString> ReadCommonFilesFolder();
 std::optional<CString> FindOnSearchPath(const char* fileName);
 
 std::optional<ULONGLONG> QueryFileSize(const char* path);
-
-// The version resource of a file.
-class FileVersionInfo
-{
-public:
-    explicit FileVersionInfo(const char* path);
-
-    // False for a missing file and for one without such a resource.
-    bool Exists() const { return !m_block.empty(); }
-
-    std::optional<FileVersionNumber> GetFileVersion() const;
-
-    // The name has the form "\StringFileInfo\040904e4\ProductVersion".
-    std::optional<CString> GetText(const char* name) const;
-
-private:
-    std::vector<char> m_block;
-};

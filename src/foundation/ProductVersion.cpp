@@ -1,16 +1,15 @@
 #include "foundation/ProductVersion.h"
 
 #include "engine/BtString.h"
+#include "foundation/FileVersionInfo.h"
 #include "foundation/KWRegistry.h"
 #include "foundation/Paths.h"
 
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -21,18 +20,15 @@ constexpr const char* kNotFound = "No KWVer.dll found";
 // A minor or build number that marks a development version.
 constexpr int kDevelopment = 99;
 
-using VersionBlock = std::vector<char>;
 using MajorMinor = std::pair<long long, long long>;
 
-std::optional<VersionBlock> ReadVersionBlock(const char* path)
+std::optional<FileVersionInfo> ReadVersionBlock(const char* path)
 {
-    VersionBlock block(GetFileVersionInfoSizeA(path, nullptr));
-    if (block.empty() || !GetFileVersionInfoA(path, 0, static_cast<DWORD>(block.size()), block.data()))
-        return std::nullopt;
-    return block;
+    const FileVersionInfo block(path);
+    return block.Exists() ? std::optional(block) : std::nullopt;
 }
 
-std::optional<VersionBlock> ReadInstalledVersionBlock()
+std::optional<FileVersionInfo> ReadInstalledVersionBlock()
 {
     BtString iniFolder;
     if (KWRegistry("KWGallery", nullptr).RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &iniFolder) != 0)
@@ -45,15 +41,9 @@ std::optional<VersionBlock> ReadInstalledVersionBlock()
     return ReadVersionBlock(WithBackslash(base) + kVersionFile);
 }
 
-CString ValueOf(const VersionBlock& block, const char* name)
+CString ValueOf(const FileVersionInfo& block, const char* name)
 {
-    void* value = nullptr;
-    UINT length = 0;
-    if (!VerQueryValueA(block.data(), CString("\\StringFileInfo\\000004b0\\") + name, &value, &length) ||
-        !value)
-        return {};
-    const char* const text = static_cast<const char*>(value);
-    return CString(text, static_cast<int>(strnlen(text, length)));
+    return block.GetText(CString("\\StringFileInfo\\000004b0\\") + name).value_or("");
 }
 
 // The fourth product kept counting in its version 1 until the family reached 3.8.4.
@@ -91,7 +81,7 @@ DerivedVersions DeriveVersions(const char* fileVersion)
 
 void ProductVersionInfo::Read(const char* folder)
 {
-    std::optional<VersionBlock> block = ReadVersionBlock(WithBackslash(folder) + kVersionFile);
+    std::optional<FileVersionInfo> block = ReadVersionBlock(WithBackslash(folder) + kVersionFile);
     if (!block)
         block = ReadInstalledVersionBlock();
     if (!block)
