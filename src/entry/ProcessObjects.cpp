@@ -14,6 +14,8 @@
 #include "foundation/Localizer.h"
 #include "foundation/ProductVersion.h"
 #include "foundation/log/LogFile.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSlotPool.h"
 #include "setup/description/SetupContext.h"
 
 // The open dialogs.
@@ -77,6 +79,8 @@ const NetscapeNavigatorVersion g_NetscapeNavigatorVersion;
 const AdobeAcrobatVersion g_AdobeAcrobatVersion;
 
 // The settings: the first process to attach loads them here.
+SettingsSlotPool g_settingsSlotPool = InitSettingsSlotPool();
+Settings g_settings;
 
 // The debug monitor.
 ProcessObject<DebugTags> g_debugTags;

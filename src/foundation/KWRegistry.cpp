@@ -2,6 +2,7 @@
 
 #include "foundation/KWRegistry.h"
 
+#include "foundation/Paths.h"
 #include "framework/Handle.h"
 
 #include <array>
@@ -45,24 +46,11 @@ bool IsBlank(const char* text)
     return !text || !*text;
 }
 
-bool FileExists(const char* path)
-{
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
-
 // Empty when there is no folder or the path would be too long.
 CString FileInFolder(const CString& folder, const char* name)
 {
-    const CString path = folder + (folder.View().ends_with('\\') ? "" : "\\") + name;
+    const CString path = WithBackslash(folder) + name;
     return folder.IsEmpty() || path.GetLength() >= MAX_PATH ? CString() : path;
-}
-
-CString ProgramFolder()
-{
-    char buffer[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    const CString program(buffer, length < MAX_PATH ? length : 0);
-    return program.Left(program.ReverseFind('\\') + 1);
 }
 
 CString CurrentFolder()
@@ -86,7 +74,7 @@ int ProbeIniFile(const char* file)
     const UniqueHandle opened(CreateFileA(file, GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     if (opened || GetLastError() == ERROR_SHARING_VIOLATION)
         return kOk;
-    return FileExists(file) ? kIniNotReadable : kIniMissing;
+    return PathExists(file) ? kIniNotReadable : kIniMissing;
 }
 
 // Makes whichever of the ini file and its backup is missing from the other.
@@ -96,7 +84,7 @@ int PairWithBackup(const CString& file)
     const int state = ProbeIniFile(file);
     if (state == kIniMissing && CopyFileA(backup, file, TRUE))
         return ProbeIniFile(file);
-    if (state == kOk && !FileExists(backup))
+    if (state == kOk && !PathExists(backup))
         CopyFileA(file, backup, TRUE);
     return state;
 }
@@ -135,10 +123,10 @@ int KWRegistry::Init(const char* company, const char* product, const char* versi
 
 int KWRegistry::ReadInfFile(const char* infSection, const char* prefixOrIni)
 {
-    CString file = FileInFolder(ProgramFolder(), kInfFileName);
+    CString file = FileInFolder(GetExecutableFolder(), kInfFileName);
     if (file.IsEmpty())
         return kPathTooLong;
-    if (!FileExists(file))
+    if (!PathExists(file))
         file = FileInFolder(CurrentFolder(), kInfFileName);
     if (file.IsEmpty() || IsBlank(infSection))
         return kNoValue;
@@ -194,8 +182,8 @@ int KWRegistry::ResolveIniFile()
     {
         BtString registered;
         RegGetString(HKEY_LOCAL_MACHINE, kIniFolderKey, &registered);
-        m_iniFile = FileInFolder(registered.IsEmpty() ? ProgramFolder() : CString(registered.GetString()),
-                                 kIniFileName);
+        m_iniFile = FileInFolder(
+            registered.IsEmpty() ? GetExecutableFolder() : CString(registered.GetString()), kIniFileName);
     }
     return m_iniFile.IsEmpty() || m_iniFile.GetLength() >= MAX_PATH ? kPathTooLong : kOk;
 }
