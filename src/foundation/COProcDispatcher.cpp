@@ -150,7 +150,8 @@ void COProcDispatcher::PutEventInEntry(QueueArrayBlock::Entry& entry, const Queu
 {
     // The receiver may take the event the moment it is queued, so what it needs is set up before.
     const std::uint32_t queueNumber = entry.queueNumber;
-    const bool keepsPointer = !payload && queueNumber == m_ownQueue.GetNumber();
+    const bool isOwn = queueNumber == m_ownQueue.GetNumber();
+    const bool keepsPointer = isOwn && !payload;
     if (payload)
         AddReferences(payload.GetHeader(), 1);
     if (keepsPointer)
@@ -159,7 +160,8 @@ void COProcDispatcher::PutEventInEntry(QueueArrayBlock::Entry& entry, const Queu
         m_ownPointers.push_back(pointer);
     }
 
-    PutResult result = PutEventInOneQueue(*m_arrayHeap, queueNumber, event);
+    PutResult result = isOwn ? PutEventInOwnQueue(*m_arrayHeap, m_ownQueue, event)
+                             : PutEventInOneQueue(*m_arrayHeap, queueNumber, event);
 
     const RecursiveLockGuard guard(m_lock);
     if (const std::uint32_t number = result.followingBlock.GetNumber(); result.followingBlock)

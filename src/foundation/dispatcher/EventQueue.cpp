@@ -98,6 +98,11 @@ PutResult PutEventInOneQueue(SharedMemoryHeap& heap, std::uint32_t queueNumber, 
     return {PutResult::kQueueGone};
 }
 
+PutResult PutEventInOwnQueue(SharedMemoryHeap& heap, const SharedBlock& queue, const QueuedEvent& event)
+{
+    return PutInChain(heap, queue, BlockLock(queue), event);
+}
+
 void TakeQueuedEvents(SharedMemoryHeap& heap, const SharedBlock& queue, std::deque<QueuedEvent>& events)
 {
     // The first lock is held throughout, or a new event could get in front of older ones.

@@ -30,5 +30,8 @@ struct PutResult
 
 PutResult PutEventInOneQueue(SharedMemoryHeap& heap, std::uint32_t queueNumber, const QueuedEvent& event);
 
+// The same for the owner, who has the first block mapped.
+PutResult PutEventInOwnQueue(SharedMemoryHeap& heap, const SharedBlock& queue, const QueuedEvent& event);
+
 // For the owner: moves all events to the end of the list and cuts off the blocks after the first.
 void TakeQueuedEvents(SharedMemoryHeap& heap, const SharedBlock& queue, std::deque<QueuedEvent>& events);

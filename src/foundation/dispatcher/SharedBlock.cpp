@@ -57,7 +57,7 @@ SharedBlock SharedBlock::Create(SharedMemoryHeap& heap, std::size_t size, std::u
     void* const view = heap.Alloc(size);
     if (!view)
         return {};
-    SharedBlock block(heap, view, heap.GetBlockId(view), size);
+    SharedBlock block(heap, view, heap.GetBlockId(view), heap.GetMappedSize(view));
     block.GetHeader() = {statedSize, block.m_number, DispatcherHeader::kFree, 0, 0};
     return block;
 }
