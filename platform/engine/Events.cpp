@@ -1,5 +1,6 @@
 #include "engine/CODispatcher.h"
 #include "engine/CommonObjectEventManager.h"
+#include "engine/Page.h"
 
 #include <windows.h>
 
@@ -67,6 +68,9 @@ bool Deliver(COId receiver, COEvent event)
     CommonObjectBase* const object = FindObject(receiver);
     if (!object)
         return false;
+    std::optional<Page::Busy> busy;
+    if (object->GetManager() && object->GetManager()->GetPage())
+        busy.emplace(*object->GetManager()->GetPage());
     event.receiver = receiver;
     if (object->GetHook() && object->GetHook()->HandleEvent(&event))
         return true;

@@ -19,14 +19,18 @@ public:
 
     bool IsEmpty() const { return m_text.IsEmpty(); }
 
+protected:
+    SimpString(const char* text, bool literal) : m_text(text), m_literal(literal) {}
+
 private:
     CString m_text;
+    bool m_literal = false;
 };
 
-// An entry of a string table.
+// An entry of a string table. It stands for itself, whatever it starts with.
 class LocString : public SimpString
 {
 public:
     KINORA_INLINE LocString() : LocString(nullptr) {}
-    explicit LocString(const char* text) : SimpString(text) {}
+    explicit LocString(const char* text) : SimpString(text, true) {}
 };

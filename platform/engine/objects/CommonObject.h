@@ -2,6 +2,7 @@
 
 #include "engine/CommonObjectBase.h"
 #include "engine/Inline.h"
+#include "engine/Rect2.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,12 +11,6 @@ class ActiveObject;
 class DynaSeq;
 class OnButton;
 class Page;
-
-struct POINT32
-{
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
 
 // A rectangle on a page. As the y axis points up, x and y are its bottom-left corner.
 struct COBox

@@ -1,4 +1,4 @@
-#include "engine/ProjectText.h"
+#include "engine/description/ProjectText.h"
 
 #include <windows.h>
 
@@ -78,4 +78,14 @@ CString Trimmed(CString text)
     text.TrimLeft();
     text.TrimRight();
     return text;
+}
+
+std::vector<CString> Split(const CString& text, char separator)
+{
+    std::vector<CString> parts;
+    int start = 0;
+    for (int end; (end = text.Find(separator, start)) >= 0; start = end + 1)
+        parts.push_back(Trimmed(text.Mid(start, end - start)));
+    parts.push_back(Trimmed(text.Mid(start)));
+    return parts;
 }

@@ -1,6 +1,6 @@
-#include "engine/StringTable.h"
+#include "engine/description/StringTable.h"
 
-#include "engine/ProjectText.h"
+#include "engine/description/ProjectText.h"
 
 StringTable ReadStringTable(const CString& path)
 {

@@ -21,3 +21,6 @@ std::vector<ProjectLine> ReadProjectLines(const CString& path);
 CString Unescape(std::string_view text);
 
 CString Trimmed(CString text);
+
+// The parts between the separators, trimmed; there is at least one.
+std::vector<CString> Split(const CString& text, char separator);
