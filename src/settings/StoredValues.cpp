@@ -27,6 +27,7 @@ constexpr Place kSetup = {true, kSetupSection};
 enum Use
 {
     kLoadedAndSaved,
+    kLoadedAndSavedIfUnset, // The setup writes it behind the record's back, and that must stay.
     kLoadedOnly,
     kSetterOnly,
 };
@@ -162,7 +163,7 @@ std::vector<Row> Rows(SettingsData& r)
         {"LastFolder", Long(r.LastFolder, -1)},
         {"IALeftPaneCount", Long(r.IALeftPaneCount, -1)},
         {"CdRecorderTest", Long(r.CdRecorderTest, 0), kGlobalPreferences},
-        {"ImportFailed", Text(r.ImportFailed, ""), kSetup},
+        {"ImportFailed", Text(r.ImportFailed, ""), kSetup, kLoadedAndSavedIfUnset},
         {"ExportValue", Long(r.ExportValue, 0), kGlobalPreferences, kLoadedOnly},
         {"DateForBrowsing", Text(r.DateForBrowsing, "FD")},
         {"UsePVdll", Long(r.UsePVdll, 1)},
@@ -230,8 +231,9 @@ void SaveStoredValues(SettingsData& record)
     Stores stores(record);
     for (const Row& row : Rows(record))
     {
-        if (row.use == kLoadedAndSaved)
-            row.form.save(stores.EntryOf(row));
+        const StoredEntry entry = stores.EntryOf(row);
+        if (row.use == kLoadedAndSaved || (row.use == kLoadedAndSavedIfUnset && entry.ReadText().IsEmpty()))
+            row.form.save(entry);
     }
 }
 

@@ -155,6 +155,13 @@ TEST_F(StoredValues, LocationsHaveTheirFallbacks)
     EXPECT_STREQ(Settings::GetLogDir(), "");
 }
 
+TEST_F(StoredValues, AFailedImportNotedAfterTheLoadOutlivesTheSave)
+{
+    Store(m_globalIni, "Setup", {{"ImportFailed", "ID"}});
+    Save();
+    ExpectStored(m_globalIni, "Setup", {{"ImportFailed", "ID"}});
+}
+
 TEST_F(StoredValues, UnusableStorageOnlyResetsTheCounter)
 {
     Settings::SetFTPMaxErr(9);
