@@ -59,6 +59,12 @@ clone_prefix() {
     (cd "$1" && cp --remove-destination --parents ./*.reg drive_c/windows/*.ini "$WINEPREFIX")
 }
 
+# Tells the idle $WINEPREFIX that its display has no window manager. Wine would otherwise wait two
+# seconds for one each time a window is hidden, and count on it to stack and maximize windows.
+manage_own_windows() {
+    printf '\n%s\n%s\n' '[Software\\Wine\\X11 Driver]' '"Managed"="N"' >>"$WINEPREFIX/user.reg"
+}
+
 # Starts an X server on a free display and exports DISPLAY.
 start_display() {
     local number
