@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -56,18 +58,15 @@ int CDialog::DoModal()
         return kFailed;
 
     const HWND owner = FindModalOwner(m_parent);
-    const bool disabledOwner = owner && ::IsWindowEnabled(owner);
-    if (disabledOwner)
+    if (::IsWindowEnabled(owner))
+    {
+        m_disabledOwner = owner;
         ::EnableWindow(owner, FALSE);
-
-    // The owner is enabled before the dialog goes, or Windows would activate another program.
+    }
     const ScopeGuard close(
-        [&]
+        [this]
         {
-            if (disabledOwner)
-                ::EnableWindow(owner, TRUE);
-            if (m_hWnd && owner && GetActiveWindow() == m_hWnd)
-                ::SetActiveWindow(owner);
+            EnableOwner();
             if (m_hWnd)
                 DestroyWindow();
         });
@@ -117,18 +116,26 @@ void CDialog::EndDialog(int result)
 {
     m_ended = true;
     m_result = result;
+    EnableOwner();
     if (!m_hWnd)
         return;
+
+    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    const bool wasActive = GetActiveWindow() == m_hWnd;
     SetWindowPos(nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-
-    // A modeless dialog hands the activation back at once; DoModal does so when it has enabled the owner.
-    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
-    if (GetActiveWindow() == m_hWnd && ::IsWindowEnabled(owner))
+    if (wasActive && ::IsWindowEnabled(owner))
         ::SetActiveWindow(owner);
 
     // Wakes the modal loop when the call comes from a sent message.
     PostMessageA(WM_NULL);
+}
+
+// This must happen before the dialog goes, or Windows activates another program.
+void CDialog::EnableOwner()
+{
+    if (const HWND owner = std::exchange(m_disabledOwner, nullptr))
+        ::EnableWindow(owner, TRUE);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* message)

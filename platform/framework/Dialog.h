@@ -46,7 +46,9 @@ private:
     bool CreateFromTemplate(HWND owner);
     LRESULT HandleInitDialog(WPARAM, LPARAM);
     void RunModalLoop();
+    void EnableOwner();
 
+    HWND m_disabledOwner = nullptr;
     bool m_ended = false;
     int m_result = kFailed;
 };

@@ -32,7 +32,14 @@ LRESULT CExtResizableDialog::WindowProc(UINT id, WPARAM wParam, LPARAM lParam)
     // The handler may end the window, and with it this object.
     const HWND window = m_hWnd;
     const LRESULT result = CDialog::WindowProc(id, wParam, lParam);
-    if ((id == WM_ACTIVATE || id == WM_SETTEXT || id == WM_SIZE) && ::IsWindowVisible(window))
+
+    // Wine does not tell a window that took the focus while hidden when it gets to the foreground.
+    const bool shownInFront = id == WM_WINDOWPOSCHANGED &&
+                              (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) &&
+                              GetForegroundWindow() == window;
+    if (shownInFront)
+        ::SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
+    if ((shownInFront || id == WM_ACTIVATE || id == WM_SETTEXT || id == WM_SIZE) && ::IsWindowVisible(window))
         ::SendMessageA(window, WM_NCPAINT, 1, 0);
     return result;
 }

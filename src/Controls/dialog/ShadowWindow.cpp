@@ -103,7 +103,13 @@ BOOL ShadowWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     if (wParam != kShowCommand)
         return CWnd::OnCommand(wParam, lParam);
     ShowWindow(static_cast<int>(lParam));
-    Update(m_owner); // Showing may have raised the window.
+
+    // Under Wine a window appears on top and cannot be lowered, so the owner has to rise above it.
+    if (GetActiveWindow() == HandleOf(m_owner))
+    {
+        for (CWnd* const window : {static_cast<CWnd*>(this), m_owner})
+            window->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     return TRUE;
 }
 
