@@ -1,15 +1,14 @@
 #include "support/Wait.h"
 
+#include "framework/Window.h"
+
 #include <windows.h>
 
 void PumpMessages()
 {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+        DeliverMessage(message);
 }
 
 bool WaitUntil(const std::function<bool()>& condition)
