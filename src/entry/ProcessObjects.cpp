@@ -17,6 +17,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSlotPool.h"
 #include "setup/description/SetupContext.h"
+#include "setup/pages/KestwynPage.h"
 
 // The open dialogs.
 std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
@@ -60,11 +61,13 @@ ProcessObject<ExceptionLog> g_exceptionLog;
 KWRegistryMFC g_SetupStore;
 KWRegistryMFC g_ProductStore;
 KWRegistryMFC g_IniStore;
+bool g_SetupContextStarted = false;
 CString g_ProductShortName;
 std::unique_ptr<KWArc> g_SetupArchive;
 CString g_HomeFolder;
 CString g_SourceFolder;
 CString g_SetupFolder;
+PictureRef g_BackgroundPicture;
 CString g_LanguageLetter;
 CString g_PreviousProgramPath;
 CString g_PreviousDataPath;
@@ -86,6 +89,7 @@ Settings g_settings;
 ProcessObject<DebugTags> g_debugTags;
 
 // The exit page.
+const PageClassRegistration<KestwynPage> g_kestwynPageClass;
 
 // The trace log. Lines written by the objects above, as they are built or destroyed, are dropped.
 ProcessObject<LogFile> g_logFile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/picture/Picture.h"
 #include "foundation/KWRegistryMFC.h"
 #include "framework/String.h"
 #include "setup/archive/KWArc.h"
@@ -20,11 +21,13 @@ extern KWRegistryMFC g_IniStore;
 extern PathList g_CreatedFolders;
 
 // Set by the wizard's start-up.
+extern bool g_SetupContextStarted;
 extern CString g_ProductShortName;
 extern std::unique_ptr<KWArc> g_SetupArchive; // Null when the setup copies plain files.
 extern CString g_HomeFolder;                  // The setup program's folder, or a bare drive such as "D:".
 extern CString g_SourceFolder;
 extern CString g_SetupFolder;
+extern PictureRef g_BackgroundPicture; // Null when its file could not be read.
 
 // Set by the licence-agreement page.
 extern CString g_LanguageLetter;

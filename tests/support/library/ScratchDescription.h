@@ -13,6 +13,7 @@ public:
         g_SetupStore.Init("Branthe", "Test Setup", "1.0", "KWSetup", nullptr);
         g_SetupStore.SetIniFilePath(Path());
         g_ProductStore.Init("Branthe", "Test Product", "1.0", shortName, nullptr);
+        g_SetupContextStarted = true;
         g_ProductShortName = shortName;
         g_HomeFolder = g_SetupFolder = Path();
         g_SourceFolder = Path("Source\\");
