@@ -16,6 +16,7 @@ namespace
 {
 
 constexpr wchar_t kMdacVersion[] = L"2.80.1022.3";
+constexpr wchar_t kOdbcDriverKey[] = L"Software\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)";
 constexpr int kGuidTextLength = 39;
 
 // A text value below HKEY_LOCAL_MACHINE.
@@ -44,7 +45,8 @@ std::vector<Entry> RegistryEntries()
     std::vector<Entry> entries = {
         {L"Software\\Microsoft\\DataAccess", L"Version", kMdacVersion},
         {L"Software\\Microsoft\\DataAccess", L"FullInstallVer", kMdacVersion},
-        {L"Software\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)", L"Setup", server},
+        {kOdbcDriverKey, L"Driver", server},
+        {kOdbcDriverKey, L"Setup", server},
     };
     for (const dataaccess::CreatableClass& creatable : dataaccess::GetCreatableClasses())
     {
