@@ -58,10 +58,11 @@ int CDialog::DoModal()
         return kFailed;
 
     const HWND owner = FindModalOwner(m_parent);
-    if (::IsWindowEnabled(owner))
+    // The owner may be a modeless pop-up, which leaves the windows behind it in use.
+    for (HWND window = owner; window; window = ::GetWindow(window, GW_OWNER))
     {
-        m_disabledOwner = owner;
-        ::EnableWindow(owner, FALSE);
+        if (!::EnableWindow(window, FALSE))
+            m_disabledOwners.push_back(window);
     }
     const ScopeGuard close(
         [this]
@@ -134,7 +135,7 @@ void CDialog::EndDialog(int result)
 // This must happen before the dialog goes, or Windows activates another program.
 void CDialog::EnableOwner()
 {
-    if (const HWND owner = std::exchange(m_disabledOwner, nullptr))
+    for (const HWND owner : std::exchange(m_disabledOwners, {}))
         ::EnableWindow(owner, TRUE);
 }
 

@@ -3,6 +3,8 @@
 #include "framework/DataExchange.h"
 #include "framework/Window.h"
 
+#include <vector>
+
 // A window made from a dialog template, which is looked for along the resource chain. A template
 // that does not place the dialog leaves it centred on its owner.
 class CDialog : public CWnd
@@ -48,7 +50,7 @@ private:
     void RunModalLoop();
     void EnableOwner();
 
-    HWND m_disabledOwner = nullptr;
+    std::vector<HWND> m_disabledOwners;
     bool m_ended = false;
     int m_result = kFailed;
 };
