@@ -71,14 +71,14 @@ void PumpWaitingMessages(const Record& record, ProgressDialog& dialog)
     while (AfxGetApp() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) &&
            !Read(record, &Record::cancelled))
     {
-        // The press may have gone astray while the thread was busy, so the release alone counts.
-        if (message.message == WM_LBUTTONUP && dialog.IsOnCancelButton(message.pt))
-            dialog.CancelDialog();
         if (!AfxGetApp()->PumpMessage())
         {
             PostQuitMessage(0);
             break;
         }
+        // The press may have gone astray while the thread was busy, so the release alone counts.
+        if (message.message == WM_LBUTTONUP && dialog.IsOnCancelButton(message.pt))
+            dialog.CancelDialog();
     }
 }
 
