@@ -34,27 +34,6 @@ void LocalizeWindowText(CWnd& window)
         window.SetWindowTextA(text);
 }
 
-// Keeps a held Enter key from answering whatever comes next.
-void WaitForEnterRelease()
-{
-    constexpr DWORD kPollPeriod = 20;
-    while (GetKeyState(VK_RETURN) < 0)
-    {
-        // When the release has gone to another program, this thread's key state never learns of it.
-        const bool released = GetAsyncKeyState(VK_RETURN) >= 0;
-        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
-        {
-            if (message.message == WM_QUIT)
-                return PostQuitMessage(static_cast<int>(message.wParam));
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        if (released)
-            return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollPeriod, QS_ALLINPUT);
-    }
-}
-
 bool IsKeyOrMouse(UINT id)
 {
     return (id >= WM_KEYDOWN && id <= WM_SYSDEADCHAR + 1) || (id >= WM_MOUSEMOVE && id <= WM_MBUTTONDBLCLK);
@@ -128,8 +107,29 @@ int CKWDialog::DoModal()
     // From here on the idle processing may delete this object.
     endModal.Dismiss();
     m_modal = false;
-    WaitForEnterRelease();
+    WaitForEnterRelease(/*onlyKeys=*/false);
     return result;
+}
+
+void CKWDialog::WaitForEnterRelease(bool onlyKeys)
+{
+    constexpr DWORD kPollPeriod = 20;
+    while (GetKeyState(VK_RETURN) < 0)
+    {
+        // When the release has gone to another program, this thread's key state never learns of it.
+        const bool released = GetAsyncKeyState(VK_RETURN) >= 0;
+        for (MSG message; PeekMessageA(&message, nullptr, onlyKeys ? WM_KEYFIRST : 0,
+                                       onlyKeys ? WM_KEYLAST : 0, PM_REMOVE);)
+        {
+            if (message.message == WM_QUIT)
+                return PostQuitMessage(static_cast<int>(message.wParam));
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        if (released)
+            return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollPeriod, onlyKeys ? QS_KEY : QS_ALLINPUT);
+    }
 }
 
 // Without a parent the dialog would belong to the main window's last active pop-up, and a pop-up of

@@ -192,6 +192,10 @@ public:
     int GetYPosBetween(CWnd* upper, CWnd* lower, double fraction);
 
 protected:
+    // Keeps a held Enter key from answering whatever comes next. Meanwhile it dispatches all messages,
+    // or only those of the keyboard.
+    static void WaitForEnterRelease(bool onlyKeys);
+
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     void DoDataExchange(CDataExchange*) override {}
     LRESULT WindowProc(UINT id, WPARAM wParam, LPARAM lParam) override;
