@@ -77,12 +77,13 @@ protected:
 class DialogTest : public testing::Test
 {
 protected:
-    DialogTest()
+    explicit DialogTest(const std::string& moreStrings = {})
     {
         WriteWholeFile(
             m_folder.Path("Strings\\English.strings"),
             "SAMPLE_TITLE = Gallery settings\nSAMPLE_NAME = Name of the gallery\nCOMMON_OK = Save\n"
-            "COMMON_CANCEL = Cancel\nCOMMON_CLOSE = Close\nHLP_SAMPLE = About galleries\n");
+            "COMMON_CANCEL = Cancel\nCOMMON_CLOSE = Close\nHLP_SAMPLE = About galleries\n" +
+                moreStrings);
         Localizer::SetProject(&m_project.emplace(m_folder.Path()));
         ContextHelpManager::SetViewer([this](const char* topic) { helpTopics.push_back(topic); });
 

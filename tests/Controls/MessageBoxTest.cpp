@@ -1,0 +1,228 @@
+#include "Controls/dialog/SampleDialog.h"
+#include "Controls/messagebox/LVXMessageBox.h"
+#include "Controls/messagebox/MessageBoxDialog.h"
+#include "Controls/progress/KWProgressBar.h"
+#include "engine/Page.h"
+#include "resources/MessageBoxIds.h"
+#include "support/PageRunner.h"
+#include "support/Screenshot.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr int kEscape = 0;
+
+HICON IconOf(const DialogOperator& user)
+{
+    return reinterpret_cast<HICON>(SendMessageA(user.Control(IDC_MESSAGE_ICON), STM_GETICON, 0, 0));
+}
+
+void Choose(DialogOperator& user, int button)
+{
+    if (button == kEscape)
+        user.Press(VK_ESCAPE);
+    else
+        user.Click(button);
+    EXPECT_FALSE(user.IsOpen());
+}
+
+bool Contains(const CRect& outer, const CRect& inner)
+{
+    return outer.PtInRect(inner.TopLeft()) && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+class MessageDialog : public DialogTest
+{
+protected:
+    MessageBoxDialog dialog{nullptr, nullptr};
+};
+
+TEST_F(MessageDialog, YieldsTheResultsOfTheSystemsTypes)
+{
+    struct Case
+    {
+        UINT type;
+        const char* icon;
+        std::vector<int> results; // Of Escape and of each button.
+    };
+    const Case cases[] = {
+        {0x43, IDI_ASTERISK, {7, 6, 7, 2}}, {0x30, IDI_EXCLAMATION, {1, 1}}, {0x21, IDI_QUESTION, {2, 1, 2}},
+        {0x12, IDI_HAND, {4, 3, 4, 5}},     {0x04, nullptr, {7, 6, 7}},      {0x55, nullptr, {2, 4, 2}},
+    };
+    for (const Case& each : cases)
+    {
+        const int buttons = static_cast<int>(each.results.size()) - 1;
+        for (int button = kEscape; button <= buttons; ++button)
+        {
+            const WhenDialogOpens answer(
+                [&](DialogOperator& user)
+                {
+                    EXPECT_EQ(IconOf(user), each.icon ? LoadIconA(nullptr, each.icon) : nullptr);
+                    EXPECT_EQ(user.Shows(2), buttons >= 2);
+                    EXPECT_EQ(user.Shows(3), buttons >= 3);
+                    EXPECT_FALSE(user.Shows(IDC_MESSAGE_CHECK_BOX));
+                    Choose(user, button);
+                });
+            EXPECT_EQ(dialog.Show("Text", "Title", each.type), each.results[button])
+                << each.type << " " << button;
+        }
+    }
+}
+
+TEST_F(MessageDialog, EnterPressesOnlyTheFocusedButtonAndCaptionsLastForOneShow)
+{
+    dialog.SetButtonText(0, "Replace");
+    dialog.SetButtonText(3, "Nowhere");
+    dialog.SetCheckBox("Do not ask again", false);
+    {
+        const WhenDialogOpens answer(
+            [](DialogOperator& user)
+            {
+                EXPECT_EQ(user.Text(1), "Replace");
+                EXPECT_EQ(user.Rect(IDC_MESSAGE_CHECK_BOX).top, user.Rect().bottom - 64);
+                user.Click(IDC_MESSAGE_CHECK_BOX);
+                user.Press(VK_RETURN);
+                EXPECT_TRUE(user.IsOpen());
+                KeepScreenshot(user.Window(), "message-box-check", 12);
+                for (int i = 0; i < 3; ++i)
+                    user.Press(VK_TAB);
+                user.Press(VK_RETURN);
+            });
+        EXPECT_EQ(dialog.Show("The gallery exists already.", "Save", MB_ABORTRETRYIGNORE | MB_ICONWARNING),
+                  IDIGNORE);
+        EXPECT_TRUE(dialog.IsChecked());
+    }
+
+    // The Enter that is down as the call begins answers nothing.
+    const DialogOperator main(mainWindow.m_hWnd);
+    main.KeyDown(VK_RETURN);
+    keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
+    const WhenDialogOpens answer([](DialogOperator& user) { EXPECT_EQ(user.Text(1), "OK"); });
+    EXPECT_EQ(dialog.Show("Again", "", MB_OKCANCEL), IDCANCEL);
+}
+
+TEST_F(MessageDialog, GrowsUntilTheMessageAndTheButtonsFit)
+{
+    CString sentences;
+    for (int i = 0; i < 9; ++i)
+        sentences += "The folder is in use by Smith & Sons, and cannot be changed. ";
+    const std::pair<CString, const char*> cases[] = {{"Short", "OK"},
+                                                     {sentences, "OK"},
+                                                     {"1\n2\n3\n4\n5\n6\n7\n8", "OK"},
+                                                     {"Short", "Installation jetzt beenden"}};
+
+    std::vector<CSize> sizes;
+    for (const auto& [message, caption] : cases)
+    {
+        for (const int position : {0, 1, 2})
+            dialog.SetButtonText(position, caption);
+        const WhenDialogOpens look(
+            [&](DialogOperator& user)
+            {
+                sizes.push_back(user.Rect().Size());
+                auto& text = static_cast<CKWStatic&>(*dialog.GetDlgItem(IDC_MESSAGE_TEXT));
+                EXPECT_FALSE(text.IsShortened());
+                EXPECT_LT(user.Rect(IDC_MESSAGE_TEXT).bottom, user.Rect(1).top - 8);
+                for (const int control : {1, 2, 3, IDC_MESSAGE_TEXT})
+                    EXPECT_TRUE(Contains(user.Rect(), user.Rect(control))) << control;
+                EXPECT_NEAR(user.Rect().CenterPoint().y, mainWindow.GetWindowRect().CenterPoint().y, 1);
+            });
+        dialog.Show(message, "", MB_YESNOCANCEL);
+    }
+    ASSERT_EQ(sizes.size(), 4u);
+    EXPECT_GT(sizes[1].cx, sizes[0].cx + 200);
+    EXPECT_EQ(sizes[1].cy, sizes[0].cy);
+    EXPECT_EQ(sizes[2].cx, sizes[0].cx);
+    EXPECT_GT(sizes[2].cy, sizes[0].cy);
+}
+
+TEST_F(MessageDialog, BlocksTheMainWindowAlsoOverAProgressDialog)
+{
+    CKWProgressBar progress("Working", "", false, 0, nullptr, nullptr, true);
+    progress.CreateProgressBar(0, false, 0);
+    const WhenDialogOpens look([&](DialogOperator&) { EXPECT_FALSE(mainWindow.IsWindowEnabled()); });
+    dialog.Show("Failed", "", MB_OK);
+    EXPECT_TRUE(mainWindow.IsWindowEnabled());
+}
+
+class PageQuestion : public testing::Test
+{
+protected:
+    PageQuestion()
+    {
+        WriteWholeFile(folder.Path("Strings\\English.strings"),
+                       "COMMON_OK = Fine\nCOMMON_EXIT = Exit\nCOMMON_CONTINUE = Continue\nEMPTY =\n"
+                       "TITLE = Kestwyn Setup\nTEXT = The installation is not complete. If you exit now, the "
+                       "program will not be installed. Do you really want to exit?\n");
+        WriteWholeFile(folder.Path("Pages\\Caller.page"), "page size=640,480\n");
+        page = runner.emplace(folder.Path(), nullptr).Open("Caller");
+        SetForegroundWindow(runner->GetHWnd());
+    }
+
+    TempFolder folder;
+    std::optional<PageRunner> runner;
+    Page* page = nullptr;
+};
+
+TEST_F(PageQuestion, YieldsThePositionOfTheChosenKey)
+{
+    struct Case
+    {
+        std::array<const char*, 3> keys;
+        const char* icon;
+        std::vector<std::pair<const char*, int>> row; // Each button's caption and result.
+        int escape;
+    };
+    const Case cases[] = {
+        {{"COMMON_EXIT", "COMMON_CONTINUE", "NO_KEY"},
+         IDI_QUESTION,
+         {{"Exit", 0}, {"NO_KEY", 2}, {"Continue", 1}},
+         2},
+        {{"COMMON_OK", "COMMON_EXIT", "EMPTY"}, IDI_ASTERISK, {{"Fine", 0}, {"EMPTY", 2}, {"Exit", 1}}, 2},
+        {{"COMMON_OK", "COMMON_EXIT"}, IDI_ASTERISK, {{"Fine", 0}, {"Exit", 1}}, 1},
+        {{"Common_Ok", "COMMON_EXIT"}, IDI_QUESTION, {{"Common_Ok", 0}, {"Exit", 1}}, 1},
+        {{"COMMON_CANCEL"}, IDI_HAND, {{"COMMON_CANCEL", 0}}, 0},
+        {{"COMMON_EXIT"}, IDI_ASTERISK, {{"Exit", 0}}, 0},
+    };
+    for (const Case& each : cases)
+    {
+        for (int button = kEscape; button <= static_cast<int>(each.row.size()); ++button)
+        {
+            const WhenDialogOpens answer(
+                [&](DialogOperator& user)
+                {
+                    EXPECT_EQ(IconOf(user), LoadIconA(nullptr, each.icon));
+                    EXPECT_EQ(user.Title(), "");
+                    EXPECT_EQ(user.Text(IDC_MESSAGE_TEXT), "C:\\No key");
+                    for (int id = 1; const auto& [caption, result] : each.row)
+                        EXPECT_EQ(user.Text(id++), caption);
+                    Choose(user, button);
+                });
+            const auto [first, second, third] = each.keys;
+            EXPECT_EQ(LVXMessageBox(page, "C:\\No key", first, second, third),
+                      button == kEscape ? each.escape : each.row[button - 1].second);
+        }
+    }
+
+    EXPECT_EQ(LVXMessageBox(page, "TEXT", nullptr, "COMMON_OK"), 1);
+    EXPECT_EQ(LVXMessageBox(page, "TEXT", "COMMON_OK", nullptr, "COMMON_EXIT"), 1);
+}
+
+TEST_F(PageQuestion, KeepsThePagesTimersRunning)
+{
+    const WhenDialogOpens answer(
+        [&](DialogOperator& user)
+        {
+            EXPECT_EQ(user.Title(), "Kestwyn Setup");
+            bool fired = false;
+            page->StartTimer(nullptr, 1, [&] { fired = true; });
+            EXPECT_TRUE(WaitUntil([&] { return fired; }));
+            KeepScreenshot(user.Window(), "message-box");
+        });
+    LVXMessageBox(page, "TITLE", "TEXT", "COMMON_EXIT", "COMMON_CONTINUE", nullptr, false, true, nullptr,
+                  nullptr);
+}
+
+} // namespace
