@@ -35,7 +35,7 @@ void COLayoutGeneric::Adopt(CommonObject& child)
 {
     const COBox outer = GetBox();
     const COBox inner = child.GetBox();
-    std::optional<COMargins>& margins = child.GetAnchor().margins;
+    std::optional<Insets>& margins = child.GetAnchor().margins;
     if (!margins)
         margins = {inner.x - outer.x, outer.Top() - inner.Top(), outer.Right() - inner.Right(),
                    inner.y - outer.y};

@@ -9,7 +9,7 @@ Page* CommonObject::GetPage() const
     return GetManager() ? GetManager()->GetPage() : nullptr;
 }
 
-void CommonObject::SetAnchor(const char* code, std::optional<COMargins> margins)
+void CommonObject::SetAnchor(const char* code, std::optional<Insets> margins)
 {
     const std::string_view letters(code);
     m_anchor = {letters.at(0), letters.at(1), margins};

@@ -25,15 +25,6 @@ struct COBox
     bool operator==(const COBox&) const = default;
 };
 
-// The distances from an object to the edges of its collection; a negative one reaches outside.
-struct COMargins
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 // Where a generic layout keeps an object.
 struct COAnchor
 {
@@ -41,8 +32,9 @@ struct COAnchor
     char across = 'L';
     char down = 'B';
 
-    // Without them the object keeps the distances that it has when it is first arranged.
-    std::optional<COMargins> margins;
+    // The distances to the collection's edges; a negative one reaches outside. Without them the
+    // object keeps the distances that it has when it is first arranged.
+    std::optional<Insets> margins;
 };
 
 // Something with a place on a page, which a collection can arrange. An object that shows something
@@ -70,7 +62,7 @@ public:
     KINORA_INLINE virtual bool HasFixedHeight() const { return true; }
 
     // The code is two letters, such as "LT" for left and top; see COLayoutGeneric.
-    void SetAnchor(const char* code, std::optional<COMargins> margins = {});
+    void SetAnchor(const char* code, std::optional<Insets> margins = {});
     COAnchor& GetAnchor() { return m_anchor; }
 
     virtual void Hide() { m_hidden = true; }

@@ -34,7 +34,7 @@ public:
 
     // The same with margins in place of the distances that the child has at first.
     template <class T, class... Arguments>
-    T* Add(const char* anchor, COMargins margins, Arguments&&... arguments)
+    T* Add(const char* anchor, Insets margins, Arguments&&... arguments)
     {
         T* const added = Add<T>(anchor, std::forward<Arguments>(arguments)...);
         added->SetAnchor(anchor, margins);

@@ -82,6 +82,8 @@ public:
     virtual void OnMouseMove(const MouseInput& mouse);
     virtual void OnMouseUp(const MouseInput& mouse);
     virtual void OnHover(bool inside);
+    // The mouse moves over the button while nothing is pressed.
+    virtual void OnMouseOver(const MouseInput& /*mouse*/) {}
     virtual bool OnWheel(int /*notchesUp*/) { return false; }
     virtual bool OnKeyDown(const KeyInput& key);
     virtual void OnKeyUp(const KeyInput& key);

@@ -135,7 +135,12 @@ void InputRouter::MouseMove(CPoint point, WPARAM keys)
         page->SetMousePosY(point.y);
     }
     if (!m_captured)
-        return Hover(EnabledButtonAt(point));
+    {
+        Hover(EnabledButtonAt(point));
+        if (m_hovered && m_hovered->IsEnabled())
+            m_hovered->OnMouseOver(MouseFor(*m_hovered, point, keys));
+        return;
+    }
     const Page::Busy busy(m_captured->GetPage());
     m_captured->OnMouseMove(MouseFor(*m_captured, point, keys));
 }

@@ -15,12 +15,12 @@ TEST(COLayout, AnchoredObjectsFollowTheirEdges)
     window.SetLayout(std::make_unique<COLayoutGeneric>(10, 10, 200, 100));
     const auto* corner = window.Add<CommonObjectDummy>("RT", COBox{180, 90, 20, 10});
     const auto* centred = window.Add<CommonObjectDummy>("CB", COBox{60, 15, 40, 10});
-    auto* field = window.Add<CommonObjectDummy>("LT", COMargins{29, 25, 10, 0}, COBox{0, 0, 1, 12});
+    auto* field = window.Add<CommonObjectDummy>("LT", Insets{29, 25, 10, 0}, COBox{0, 0, 1, 12});
     field->SetFixWidth(false);
 
     auto* inner = window.Add<CommonObjectCollection>("LT");
     inner->SetLayout(std::make_unique<COLayoutFixedWidth>(20, 30, 100, 60));
-    auto* rail = inner->Add<CommonObjectDummy>("RT", COMargins{0, 4, -16, 4}, COBox{0, 0, 16, 1});
+    auto* rail = inner->Add<CommonObjectDummy>("RT", Insets{0, 4, -16, 4}, COBox{0, 0, 16, 1});
     rail->SetFixHeight(false);
 
     window.SetWidth(300);
