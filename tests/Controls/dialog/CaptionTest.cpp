@@ -117,6 +117,15 @@ TEST_F(Caption, AButtonActsOnReleaseAndNeverDragsTheWindow)
     EXPECT_FALSE(dialog.HasWindow());
 }
 
+TEST_F(Caption, AWindowMadeWithoutATemplateTradesItsStyleForButtons)
+{
+    ASSERT_TRUE(dialog.CreateEx(0, nullptr, "Tools", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                                CRect(100, 100, 400, 300), &mainWindow, 0));
+    EXPECT_THAT(ScreenOrder(), ElementsAre(SysBtnCopy, SysBtnLock, SysBtnMinimize, SysBtnClose));
+    EXPECT_EQ(dialog.GetStyle() & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), DWORD(WS_MAXIMIZEBOX));
+    EXPECT_TRUE(dialog.GetExStyle() & WS_EX_TOOLWINDOW);
+}
+
 TEST_F(Caption, DataCannotBeLockedWithoutTheButton)
 {
     dialog.SetSystemButton(SysBtnLock, false);

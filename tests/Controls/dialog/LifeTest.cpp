@@ -118,6 +118,24 @@ TEST_F(Life, AMissingTemplateFailsBothKindsOfRun)
     EXPECT_TRUE(mainWindow.IsWindowEnabled());
 }
 
+TEST_F(Life, AFailedSetUpOrAQuitEndsAModalRun)
+{
+    struct Failing : SampleDialog
+    {
+        BOOL OnInitDialog() override { throw std::bad_alloc(); }
+    };
+    EXPECT_EQ(Failing().DoModal(), -1);
+
+    PostQuitMessage(3);
+    EXPECT_EQ(SampleDialog().DoModal(), -1);
+    EXPECT_TRUE(mainWindow.IsWindowEnabled());
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
+        DispatchMessageA(&message);
+    EXPECT_EQ(message.message, UINT(WM_QUIT));
+    EXPECT_EQ(message.wParam, 3u);
+}
+
 TEST_F(Life, OnlyVisibleListedDialogsAreFound)
 {
     SampleDialog hidden, first, other(kSizableTemplate), second;
