@@ -30,7 +30,7 @@ void CExtButton::_DrawImpl(CDC& dc)
     DrawFocusMark(dc, area);
     if (pushed)
         area.OffsetRect(0, 1);
-    DrawCaption(dc, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    DrawCaption(dc, area, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 CRect CExtButton::DrawCaption(CDC& dc, const CRect& area, UINT format) const
@@ -40,11 +40,11 @@ CRect CExtButton::DrawCaption(CDC& dc, const CRect& area, UINT format) const
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(g_PaintManager->GetColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 
-    // Windows centres only single lines.
+    // The caption may have several lines, which Windows would not centre.
     CRect lines = area;
     const CSize size = dc.MeasureText(caption, area, format).Size();
     lines.top += std::max<int>(0, (area.Height() - size.cy) / 2);
-    dc.DrawText(caption, lines, format & ~DT_VCENTER);
+    dc.DrawText(caption, lines, format);
     return CRect(lines.TopLeft(), size);
 }
 

@@ -13,7 +13,7 @@ protected:
     // Paints the whole button.
     virtual void _DrawImpl(CDC& dc);
 
-    // Draws the window text in the button's font and yields the area it takes.
+    // Draws the window text in the button's font, centred vertically, and yields the area it takes.
     CRect DrawCaption(CDC& dc, const CRect& area, UINT format) const;
     // Marks the area when the button has the focus and the keyboard is in use.
     void DrawFocusMark(CDC& dc, const CRect& area) const;
