@@ -73,6 +73,17 @@ TEST_F(CommonObjectPicturesTest, AWindowOfPiecesKeepsItsCornersWhenItGrows)
     EXPECT_THAT(m_runner.GetPage()->GetVisibleObjects(), testing::IsEmpty());
 }
 
+// The flag is 32 pixels high: red above half-transparent blue.
+TEST_F(CommonObjectPicturesTest, TilesRepeatAPictureFile)
+{
+    WriteWholeFile(m_folder.Path("Pictures\\flag.png"),
+                   ReadWholeFile(BesideTestProgram("test-pictures\\flag.png")));
+    m_window->Add<CommonObjectTiledObject>("LB", "flag", 0, COBox{0, 0, 10, 10})->SetBox({0, 0, 100, 100});
+    EXPECT_EQ(m_runner.ColourAt({50, 20}), kRed);
+    EXPECT_EQ(m_runner.ColourAt({50, 40}), RGB(127, 127, 255));
+    EXPECT_EQ(m_runner.ColourAt({50, 60}), kRed);
+}
+
 TEST_F(CommonObjectPicturesTest, EachTextIsACopyOfItsOwnWidth)
 {
     auto* const word = m_window->Add<CommonObjectText>("LB", "word", "a");
