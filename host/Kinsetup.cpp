@@ -14,10 +14,9 @@
 #include "engine/Project.h"
 #include "engine/Services.h"
 #include "engine/window/AniWindow.h"
+#include "framework/Application.h"
 #include "framework/Handle.h"
 #include "framework/ScopeGuard.h"
-
-#include <shellapi.h>
 
 #include <stdexcept>
 #include <vector>
@@ -25,6 +24,7 @@
 namespace
 {
 
+constexpr const char* kCompany = "Branthe";
 constexpr const char* kDefaultLibrary = "KWSetup";
 constexpr const char* kEntryName = sizeof(void*) == 4 ? "_GetFirstPageClass@0" : "GetFirstPageClass";
 constexpr int kFailed = 1;
@@ -102,6 +102,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 {
     const Arguments arguments(commandLine);
     SetCurrentDirectoryA(arguments.Value("cwd", "."));
+
+    CWinApp application;
+    application.SetRegistryKey(kCompany);
 
     const bool joinedOle = SUCCEEDED(OleInitialize(nullptr));
     const ScopeGuard leaveOle([&] { joinedOle ? OleUninitialize() : void(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Page.h"
+#include "framework/Application.h"
 
 #include <functional>
 #include <vector>
@@ -69,6 +70,8 @@ private:
     void SendMouse(UINT message, CPoint point);
 
     std::vector<CString> m_errors;
+    // As in the host, unless the test has its own.
+    std::unique_ptr<CWinApp> m_application = AfxGetApp() ? nullptr : std::make_unique<CWinApp>();
     AniWindow m_window;
     WPARAM m_mouseButtons = 0;
 };

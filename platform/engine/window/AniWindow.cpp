@@ -1,6 +1,9 @@
 #include "engine/window/AniWindow.h"
 
 #include "engine/Page.h"
+#include "engine/window/Accessibility.h"
+#include "framework/Application.h"
+#include "framework/Window.h"
 
 #include <windowsx.h>
 
@@ -41,6 +44,8 @@ AniWindow::AniWindow(Project& project, const PageClassRecord* pageClasses)
         throw std::system_error(GetLastError(), std::system_category(), "The window cannot be created");
     SetWindowLongPtrA(GetHWnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     g_windows.push_back(this);
+    if (AfxGetApp() && !AfxGetMainWnd())
+        AfxGetApp()->m_pMainWnd = CWnd::FromHandle(GetHWnd());
 }
 
 AniWindow::~AniWindow()
@@ -49,6 +54,8 @@ AniWindow::~AniWindow()
         m_page->DestroyPage();
     SetWindowLongPtrA(GetHWnd(), GWLP_USERDATA, 0);
     std::erase(g_windows, this);
+    if (AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd == GetHWnd())
+        AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 const std::vector<AniWindow*>& AniWindow::All()
@@ -114,6 +121,12 @@ int AniWindow::Run()
     return m_result;
 }
 
+// The turn itself keeps the page busy once.
+bool AniWindow::IsLoopNested() const
+{
+    return m_page->m_busyCount > 1;
+}
+
 void AniWindow::Cycle(DWORD maxWait)
 {
     ++m_cycleCount;
@@ -121,7 +134,7 @@ void AniWindow::Cycle(DWORD maxWait)
     m_page->ForEachRunningPage([&](Page& page) { page.DuringRunLoopHookBefore(maxWait); });
 
     // Under a modal dialog the other windows' messages are for that dialog's loop.
-    const bool underDialog = !IsWindowEnabled(GetHWnd());
+    const bool underDialog = IsLoopNested() && !IsWindowEnabled(GetHWnd());
     bool worked = PumpMessages(underDialog);
     m_page->ForEachRunningPage([&](Page& page) { worked |= page.FireDueTimers(); });
     if (CommonObjectEventManager::staticWantsIdleEvents())
@@ -149,7 +162,7 @@ bool AniWindow::PumpMessages(bool onlyOwn)
         {
             // Loops further out must see it too.
             m_page->Goto("");
-            if (m_page->m_busyCount > 1)
+            if (IsLoopNested())
                 PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
@@ -235,6 +248,10 @@ std::optional<LRESULT> AniWindow::HandleMessage(UINT message, WPARAM wParam, LPA
     case WM_NCHITTEST:
         if (IsOnCaption(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
             return HTCAPTION;
+        return std::nullopt;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+            return OfferAccessiblePage(GetHWnd(), wParam);
         return std::nullopt;
     case WM_CLOSE:
         if (Page* const page = m_input.GetKeyboardPage())

@@ -19,7 +19,8 @@ public:
     // Wakes the run loop once the messages before it are dealt with.
     static constexpr UINT kSystemReadyMessage = WM_USER + 4;
 
-    // The window stays hidden until a page is ready to be seen.
+    // The window stays hidden until a page is ready to be seen. It becomes the main window of an
+    // application that has none, and so the owner of its dialogs.
     AniWindow(Project& project, const PageClassRecord* pageClasses);
     AniWindow(const AniWindow&) = delete;
     AniWindow& operator=(const AniWindow&) = delete;
@@ -71,6 +72,7 @@ private:
 
     void CreatePage(const char* pageName, const char* argument);
     void FollowDepartures();
+    bool IsLoopNested() const;
     void Cycle(DWORD maxWait);
     bool PumpMessages(bool onlyOwn);
     void LimitWait(DWORD milliseconds) { m_waitLimit = std::min(m_waitLimit, milliseconds); }

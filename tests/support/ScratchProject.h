@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/Files.h"
+
+#include <initializer_list>
+#include <utility>
+
+// A project in a temporary folder, from the names of its files and their contents.
+class ScratchProject : public TempFolder
+{
+public:
+    ScratchProject(std::initializer_list<std::pair<const char*, std::string_view>> files)
+    {
+        for (const auto& [name, content] : files)
+            WriteWholeFile(Path(name), content);
+    }
+};
