@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr const char* kDefaultFaces = "Segoe UI,Tahoma";
+constexpr const char* kDefaultFaces = "Segoe UI,Liberation Sans,Tahoma";
 constexpr int kDefaultSize = 13;
 constexpr const char* kEllipsis = "...";
 
