@@ -1,0 +1,106 @@
+#include "Controls/save/SaveRules.h"
+
+#include "foundation/Paths.h"
+#include "framework/Handle.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+
+bool IsOneOf(const CString& text, std::initializer_list<const char*> choices)
+{
+    return std::ranges::any_of(choices, [&](const char* choice) { return text.CompareNoCase(choice) == 0; });
+}
+
+bool IsProductExtension(const CString& extension)
+{
+    return IsOneOf(extension, {".kwg", ".kwx", ".kwd", ".kwi"});
+}
+
+CString Trimmed(CString text)
+{
+    text.TrimLeft();
+    text.TrimRight();
+    return text;
+}
+
+CString WithoutExtension(const CString& name)
+{
+    return name.Left(name.GetLength() - GetPathExtension(name).GetLength());
+}
+
+// Windows takes these for devices in every folder and with every extension.
+bool IsDeviceName(const CString& name)
+{
+    const CString stem = Trimmed(name.SpanExcluding("."));
+    const CString port = stem.Mid(3);
+    return IsOneOf(stem, {"CON", "PRN", "AUX", "NUL"}) ||
+           (IsOneOf(stem.Left(3), {"COM", "LPT"}) && port.GetLength() == 1 && port >= "1" && port <= "9");
+}
+
+} // namespace
+
+CString CleanProposedFileName(CString name)
+{
+    for (const char forbidden : {'/', '\\', '?', '*'})
+        name.Replace(forbidden, '-');
+    return name;
+}
+
+CString CleanFolderName(CString name)
+{
+    name.Replace('"', '\'');
+    return CleanProposedFileName(Trimmed(name));
+}
+
+bool IsPlainName(CString name)
+{
+    name = Trimmed(name);
+    return name.SpanIncluding(". ") != name && name.FindOneOf("\\/:") < 0 && !IsDeviceName(name);
+}
+
+CString SuggestFileName(const CString& name, const CString& defaultExt)
+{
+    const CString extension = GetPathExtension(name);
+    const bool takesDefault =
+        extension.IsEmpty() || (IsProductExtension(extension) && IsProductExtension(defaultExt));
+    return takesDefault && !name.IsEmpty() ? WithoutExtension(name) + defaultExt : name;
+}
+
+CString FinalFileName(CString typed, const CString& defaultExt)
+{
+    typed = Trimmed(typed);
+    const CString extension = GetPathExtension(typed);
+    const bool givesWay = IsProductExtension(defaultExt) ? IsProductExtension(extension)
+                                                         : extension.CompareNoCase(defaultExt) == 0;
+    return (givesWay ? WithoutExtension(typed) : typed) + defaultExt;
+}
+
+CString QuoteItem(const CString& kind, const CString& name)
+{
+    return kind + " \"" + name + '"';
+}
+
+bool CanWriteToFolder(const CString& folder)
+{
+    if (folder.IsEmpty())
+        return false;
+    const CString probe = WithBackslash(folder) + "KWTestPath";
+    if (!CreateDirectoryA(probe, nullptr))
+        return GetLastError() == ERROR_ALREADY_EXISTS;
+    RemoveDirectoryA(probe);
+    return true;
+}
+
+bool CanCreateFile(const CString& path)
+{
+    if (!UniqueHandle(
+            CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr)))
+        return false;
+    DeleteFileA(path);
+    return true;
+}
