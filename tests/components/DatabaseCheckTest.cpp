@@ -279,8 +279,11 @@ TEST_F(DatabaseCheckTest, OleDbCompactsWhenOdbcDoesNot)
         {Fails(), "ODBC compression failed, trying OLEDB now\n"},
         {DoesNothing, "destination file " + m_compacted + " doesn't exist!\nODBC compression failed"},
         {leavesEmptyFile, "destination file " + m_compacted + " is 0 bytes long!\nODBC compression failed"},
+#ifdef _WIN64
+        // In the 32-bit build no exception can pass through the installer's own frames.
         {Faults,
          "ODBC compression threw an exception and failed, trying OLEDB now\nADOInstallationStatus->Comp"},
+#endif
     };
     for (const auto& [mishap, line] : cases)
     {
