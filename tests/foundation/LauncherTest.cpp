@@ -66,9 +66,11 @@ TEST(Launcher, StartsExactlyTheProgramThatIsNamed)
     { return std::string((program + '|' + line + '|' + WithoutBackslash(current)).View()); };
     const auto expectReport = [&](const std::string& expected)
     {
-        EXPECT_TRUE(WaitUntil([&] { return Exists(report); }));
-        EXPECT_EQ(ReadWholeFile(report), expected);
-        DeleteFileA(report);
+        // While it is being renamed the report exists, but cannot be read or deleted yet.
+        std::string content;
+        EXPECT_TRUE(WaitUntil([&] { return !(content = ReadWholeFile(report)).empty(); }));
+        EXPECT_EQ(content, expected);
+        EXPECT_TRUE(WaitUntil([&] { return DeleteFileA(report); }));
     };
 
     const struct
