@@ -1,12 +1,10 @@
 ; The installer that the copy is measured against: the same files, zlib, no pages.
+; Like the copy engine it verifies its data, as NSIS does by default.
 Target amd64-unicode
 OutFile "${OUTPUT}"
 SetCompressor zlib
 SilentInstall silent
 RequestExecutionLevel user
-
-; The archive has no checksum over the whole either.
-CRCCheck off
 
 Section
     SetOutPath $INSTDIR

@@ -41,7 +41,7 @@ ZlibStreamFilter::ZlibStreamFilter(unsigned bufferSize) : m_bufferSize(bufferSiz
 {
     try
     {
-        m_buffer = std::make_unique<Bytef[]>(bufferSize);
+        m_buffer = std::make_unique_for_overwrite<Bytef[]>(bufferSize);
     }
     catch (const std::bad_alloc&)
     {
@@ -142,7 +142,10 @@ void ZlibStreamFilter::FinishDeflating(OutStream& sink)
     Require(deflateEnd(&m_stream) == Z_OK, BtStreamException::kDeflateEndFailed);
 }
 
-InflateInStream::InflateInStream(InStream* source) : ZlibStreamFilter(kChunkSize), m_source(*source)
+InflateInStream::InflateInStream(InStream* source) : InflateInStream(source, kChunkSize) {}
+
+InflateInStream::InflateInStream(InStream* source, unsigned blockSize)
+    : ZlibStreamFilter(blockSize), m_source(*source)
 {
     StartInflating();
 }

@@ -81,7 +81,9 @@ private:
 class InflateInStream : public ZlibStreamFilter, public InStream
 {
 public:
+    // The source is read in blocks of 100 bytes, or of the given size.
     explicit InflateInStream(InStream* source);
+    InflateInStream(InStream* source, unsigned blockSize);
 
     unsigned Read(void* buffer, unsigned size) override;
 

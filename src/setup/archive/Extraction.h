@@ -12,13 +12,17 @@ class EntryReader
 {
 public:
     explicit EntryReader(const KWArcEntry& entry)
-        : m_compressed(entry.data.data(), static_cast<unsigned>(entry.data.size())), m_inflated(&m_compressed)
+        : m_compressed(entry.data.data(), static_cast<unsigned>(entry.data.size())),
+          m_inflated(&m_compressed, kBlockSize)
     {
     }
 
     InflateInStream& Stream() { return m_inflated; }
 
 private:
+    // zlib leaves its fast loop near the end of each block of input.
+    static constexpr unsigned kBlockSize = 32 * 1024;
+
     MemoryInStream m_compressed;
     InflateInStream m_inflated;
 };
