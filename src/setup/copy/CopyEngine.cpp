@@ -139,6 +139,11 @@ void CopyEngine::GoOn()
 void CopyEngine::Stop()
 {
     m_stop.request_stop();
+    {
+        // A wait that takes the stop token would spare this, but it can deadlock in MinGW's runtime.
+        const std::lock_guard lock(m_mutex);
+        m_resumed.notify_one();
+    }
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -169,7 +174,7 @@ void CopyEngine::CopyFilesThreadProc()
 std::optional<CopyJob> CopyEngine::WaitForJob()
 {
     std::unique_lock lock(m_mutex);
-    m_resumed.wait(lock, m_stop.get_token(), [this] { return !m_paused; });
+    m_resumed.wait(lock, [this] { return !m_paused || IsStopped(); });
     if (IsStopped())
         return std::nullopt;
 

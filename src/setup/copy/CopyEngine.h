@@ -76,7 +76,7 @@ private:
 
     // The mutex guards the members below it.
     mutable std::mutex m_mutex;
-    std::condition_variable_any m_resumed;
+    std::condition_variable m_resumed;
     std::deque<CopyJob> m_jobs;
     std::uint64_t m_totalBytes = 0;
     bool m_paused = false;
