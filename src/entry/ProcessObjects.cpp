@@ -16,6 +16,7 @@
 #include "foundation/log/LogFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSlotPool.h"
+#include "setup/copy/CopyFiles.h"
 #include "setup/description/SetupContext.h"
 #include "setup/pages/KestwynPage.h"
 
@@ -30,6 +31,7 @@ ProgressDisplays g_progressDisplays;
 // The CD start page.
 
 // The copying page.
+const PageClassRegistration<CopyFiles> g_copyFilesPageClass;
 
 // The folders page.
 

@@ -1,5 +1,7 @@
 #include "support/Files.h"
 
+#include "framework/Handle.h"
+
 #include <windows.h>
 
 #include <sys/stat.h>
@@ -42,6 +44,15 @@ void WriteWholeFile(const char* path, std::string_view content)
     std::ofstream file(ToPath(path), std::ios::binary);
     file.exceptions(std::ios::failbit | std::ios::badbit);
     file << content << std::flush;
+}
+
+void WriteSparseFile(const char* path, std::uint64_t size)
+{
+    WriteWholeFile(path, "");
+    const UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const LARGE_INTEGER end{.QuadPart = static_cast<LONGLONG>(size)};
+    if (!SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.Get()))
+        throw std::runtime_error(CString("cannot enlarge ") + path);
 }
 
 std::string ReadWholeFile(const char* path)

@@ -27,6 +27,9 @@ private:
 // Writes a file, making its folders first; throws on failure.
 void WriteWholeFile(const char* path, std::string_view content);
 
+// A file of zeros that takes no room on the disk, however large it is.
+void WriteSparseFile(const char* path, std::uint64_t size);
+
 // The bytes of a file; empty when it is missing.
 std::string ReadWholeFile(const char* path);
 

@@ -265,14 +265,11 @@ TEST_F(CopyEngineTest, RollBackInMidFileRemovesOnlyWhatTheRunBrought)
     CopyEngine& engine = FromFolder({{"replaced", "new"}, {"A\\B\\C\\new", "new"}, {"twice", "again"}});
 
     // A sparse file that no disk copies before the test gets its turn.
-    const LARGE_INTEGER hugeSize{.QuadPart = 20LL << 30};
-    {
-        const UniqueHandle huge = Lock(Source("huge"));
-        ASSERT_TRUE(SetFilePointerEx(huge.Get(), hugeSize, nullptr, FILE_BEGIN) && SetEndOfFile(huge.Get()));
-    }
+    constexpr std::uint64_t kHugeSize = 20ULL << 30;
+    WriteSparseFile(Source("huge"), kHugeSize);
     for (const char* text : {"replaced", "A\\B\\C\\new", "twice,A\\B\\C\\new", "huge"})
         engine.QueueFileJob(text);
-    EXPECT_EQ(engine.GetStatus().totalBytes, hugeSize.QuadPart + 11u);
+    EXPECT_EQ(engine.GetStatus().totalBytes, kHugeSize + 11);
 
     engine.Start();
     ASSERT_TRUE(WaitUntil([&] { return engine.GetStatus().doneBytes > kBlock; }));

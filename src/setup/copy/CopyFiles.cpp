@@ -1,0 +1,235 @@
+#include "setup/copy/CopyFiles.h"
+
+#include "Controls/messagebox/LVXMessageBox.h"
+#include "foundation/CheckedFormat.h"
+#include "foundation/TraceLog.h"
+#include "framework/ScopeGuard.h"
+#include "setup/copy/EarlierGallery.h"
+#include "setup/copy/ExtraComponents.h"
+#include "setup/copy/RunningPrograms.h"
+#include "setup/description/ProductNames.h"
+#include "setup/description/SetupContext.h"
+#include "setup/description/SetupDescription.h"
+#include "setup/description/SetupStartup.h"
+#include "setup/description/SetupVariables.h"
+
+namespace
+{
+
+constexpr int kFirstButton = 0;
+
+InstallFolders TakeOverFolders()
+{
+    Trace("   --> CopyFiles Enter");
+    const std::optional<InstallFolders> folders = ReadInstallFolders();
+    if (!folders)
+    {
+        Trace("       ERROR: No Directories are set in the Registry!!");
+        return {};
+    }
+    Trace("       Program Files: %s", folders->program);
+    Trace("       Data RootDir : %s", folders->dataRoot);
+    Trace("        - Galleries : %s", folders->galleries);
+    Trace("        - DB        : %s", folders->database);
+    Trace("        - Web       : %s", folders->web);
+    Trace("        - Lex       : %s", folders->lex);
+    Trace("        - Log       : %s", folders->log);
+    Trace("        - Cache     : %s", folders->cache);
+    Trace("        - Images    : %s", folders->images);
+    return *folders;
+}
+
+} // namespace
+
+PageCallbacks CopyFiles::Callbacks()
+{
+    return {
+        {"CopyAllStuff", &CopyFiles::CopyAllStuff},
+        {"CopyDir", &CopyFiles::CopyDir},
+        {"CopyFile", &CopyFiles::CopyOneListedFile},
+        {"SetCurrDir", &CopyFiles::SetCurrDir},
+        {"Stop", &CopyFiles::Stop},
+        {"Break", &CopyFiles::Break},
+        {"SetCopyFilesText", &CopyFiles::SetCopyFilesText},
+        {"GoOn", &CopyFiles::GoOn},
+        {"ShowReallyFinishText", &CopyFiles::ShowReallyFinishText},
+    };
+}
+
+CopyFiles::CopyFiles(const PageArguments& arguments)
+    : Page(arguments),
+      m_folders(TakeOverFolders()),
+      m_engine({g_SetupArchive.get(), g_SourceFolder, m_folders.program}, g_CreatedFolders)
+{
+    if (m_engine.FindObstacle().IsEmpty())
+    {
+        MakeDirPath(m_folders.program, &g_CreatedFolders);
+        MakeDirPath(m_folders.dataRoot, &g_CreatedFolders);
+    }
+    InitWithSubclass();
+    CentrePageOnBackground(*this);
+    Object("Background");
+}
+
+void CopyFiles::PostInitHook()
+{
+    if (const CString obstacle = m_engine.FindObstacle(); !obstacle.IsEmpty())
+        return FailWith(obstacle);
+
+    Object("ob_fensterkleinohnebar");
+    Text("txt_Contrib", "");
+    KillObject("ob_fensterkleinohnebar");
+
+    ShowCopyControls();
+    const std::optional<ProductKey> outdatedKey = FindOutdatedProductKey(m_folders.program, g_SetupFolder);
+    g_AppName = ReadSetupInfo("AppName");
+    g_ProductDisplayName = GetEditionDisplayName(g_ProductShortName, m_folders.isPrimo, "");
+
+    CopyAllStuff("");
+    if (m_engine.IsStopped())
+        return;
+    if (outdatedKey)
+        DeleteProductKey(*outdatedKey);
+    DropFromGalleryDataPaths(m_folders);
+}
+
+void CopyFiles::ShowCopyControls()
+{
+    m_bar.emplace(*this);
+    for (const char* name : {"box", "SliderTop", "Back"})
+        Object(name);
+    Button("Stop");
+    Text("txt_Stop", StringLocalize("COMMON_STOP"));
+    SetCopyFilesText("");
+}
+
+void CopyFiles::CopyAllStuff(const char* /*argument*/)
+{
+    if (m_stage != Stage::Preparing || m_isAsking || m_engine.IsStopped())
+        return;
+
+    const std::vector<CString> programs = ReadSetupList(SetupSectionName("CheckIsRunning"), "File");
+    if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_PROCESS", [&] { return FindRunningProgram(programs); }))
+        return Abandon();
+
+    QueueSetupDescription();
+    m_wantsDesktopShortcut = QueueExtraComponents(m_engine);
+    if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_FILE", [&] { return FindFileInUse(); }))
+        return Abandon();
+
+    m_engine.GoOn();
+    m_engine.Start();
+    m_stage = Stage::Copying;
+    ScheduleTick();
+}
+
+void CopyFiles::QueueSetupDescription()
+{
+    for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
+    {
+        const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
+        MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr);
+    }
+    for (const CString& text : ReadSetupList(SetupSectionName("SetupDirs"), "Dir"))
+        m_engine.CopyDirectory(text, false);
+    for (const CString& text : ReadSetupList(EditionSectionName("SetupFiles", m_folders.isPrimo), "File"))
+        m_engine.QueueFileJob(text);
+    for (const CString& path : ReadSetupList(SetupSectionName("NoOverwriteFile"), "File"))
+        m_engine.KeepExistingFile(WithSetupVariables(path, m_folders));
+}
+
+CString CopyFiles::FindFileInUse() const
+{
+    if (const CString destination = m_engine.FindFileInUse(); !destination.IsEmpty())
+        return destination;
+
+    // No job writes the product's settings, but the steps after the copy do.
+    const CString settings = m_folders.program + "ambro.ini";
+    return IsFileInUse(settings, GENERIC_READ | GENERIC_WRITE) ? settings : CString();
+}
+
+// Asks for as long as the search names a program or a file. False when the user gives up.
+bool CopyFiles::WaitUntilFree(const char* kindKey, const std::function<CString()>& findBusy)
+{
+    for (CString busy = findBusy(); !busy.IsEmpty(); busy = findBusy())
+    {
+        const CString question =
+            FormatChecked(StringLocalize("INSTANCES_RUNNING_ERROR"), StringLocalize(kindKey), busy);
+        if (Ask(question, "COMMON_RETRY", "COMMON_CANCEL") != kFirstButton)
+            return false;
+    }
+    return true;
+}
+
+int CopyFiles::Ask(const char* text, const char* firstButton, const char* secondButton)
+{
+    m_isAsking = true;
+    const ScopeGuard answered([this] { m_isAsking = false; });
+    return LVXMessageBox(this, text, firstButton, secondButton);
+}
+
+void CopyFiles::FailWith(const char* errorText)
+{
+    Trace("       ERROR: %s", errorText);
+    Ask(errorText, "COMMON_CANCEL");
+    Abandon();
+}
+
+void CopyFiles::Abandon()
+{
+    m_engine.Stop();
+    RestorePreviousIniFolder();
+    Goto("KestwynPage");
+}
+
+void CopyFiles::CopyDir(const char* text)
+{
+    m_engine.QueueDirJob(text);
+}
+
+void CopyFiles::CopyOneListedFile(const char* text)
+{
+    m_engine.QueueFileJob(text);
+}
+
+void CopyFiles::SetCurrDir(const char* folder)
+{
+    SetCurrentDirectoryA(folder);
+}
+
+void CopyFiles::Stop(const char* /*argument*/)
+{
+    Trace("   --> CopyFiles Stop");
+    m_engine.RollBack();
+    Abandon();
+}
+
+void CopyFiles::Break(const char* /*argument*/)
+{
+    m_engine.Break();
+}
+
+void CopyFiles::SetCopyFilesText(const char* /*argument*/)
+{
+    Text("Copying", TextAboutProduct("COPY_FILES"));
+}
+
+void CopyFiles::GoOn(const char* /*argument*/)
+{
+    Trace("   --> CopyFiles GoOn");
+    m_engine.GoOn();
+}
+
+void CopyFiles::ShowReallyFinishText(const char* /*argument*/)
+{
+    // Closing the window comes here too, and no disabled button prevents that.
+    if (m_isAsking || m_stage == Stage::Complete)
+        return;
+
+    Trace("   --> CopyFiles Break");
+    m_engine.Break();
+    if (Ask(StringLocalize("REALLY_FINISH"), "COMMON_OK", "COMMON_CONTINUE") == kFirstButton)
+        Stop("");
+    else
+        GoOn("");
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/String.h"
+#include "pageglue/PageGlue.h"
+#include "setup/copy/CopyEngine.h"
+#include "setup/copy/CopyProgressBar.h"
+#include "setup/description/SetupKey.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The wizard page that installs. It turns the setup description into jobs for its copy engine, makes
+// sure that nothing is in the way, shows the progress, and leaves for "FinishOK". When the user stops
+// it or a file cannot be copied, it leaves for "KestwynPage".
+class CopyFiles : public Page
+{
+    KW_PAGE_CLASS(CopyFiles)
+
+public:
+    explicit CopyFiles(const PageArguments& arguments);
+    static PageCallbacks Callbacks();
+
+    void PostInitHook() override;
+
+    // Shows done of total in the bar, with a text and a format that takes the percentage. Numbers
+    // that make no fraction from 0 to 1 change nothing.
+    void GetProgressPercent(std::int64_t done, std::int64_t total, const char* text,
+                            const char* percentFormat);
+
+    // Gives the installation up and leaves the wizard. The files copied so far stay.
+    void Abandon();
+
+private:
+    enum class Stage
+    {
+        Preparing,
+        Copying,
+        Finishing, // The bar is full, and stays so for a moment.
+        Complete,
+    };
+
+    void CopyAllStuff(const char* argument);
+    void CopyDir(const char* text);
+    void CopyOneListedFile(const char* text);
+    void SetCurrDir(const char* folder);
+    void Stop(const char* argument);
+    void Break(const char* argument);
+    void SetCopyFilesText(const char* argument);
+    void GoOn(const char* argument);
+    void ShowReallyFinishText(const char* argument);
+
+    void ShowCopyControls();
+    void QueueSetupDescription();
+    CString FindFileInUse() const;
+    bool WaitUntilFree(const char* kindKey, const std::function<CString()>& findBusy);
+    int Ask(const char* text, const char* firstButton, const char* secondButton = nullptr);
+    void FailWith(const char* errorText);
+
+    // In CopyFilesTimer.cpp.
+    void ScheduleTick();
+    void OnCopyTimer(DWORD value);
+    void UpdateProgress(const CopyStatus& status);
+    void BeginFinishing();
+    void CompleteInstallation();
+    CString TextAboutProduct(const char* key) const;
+
+    const InstallFolders m_folders;
+    CopyEngine m_engine;
+    std::optional<CopyProgressBar> m_bar;
+    Stage m_stage = Stage::Preparing;
+    bool m_isAsking = false;
+    bool m_wantsDesktopShortcut = false;
+};

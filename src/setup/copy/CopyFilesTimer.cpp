@@ -1,0 +1,115 @@
+// The copying page's timer: the progress display, and the steps that end the copy.
+
+#include "setup/copy/CopyFiles.h"
+
+#include "foundation/CheckedFormat.h"
+#include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
+#include "framework/Exception.h"
+#include "framework/File.h"
+#include "setup/description/ProductNames.h"
+#include "setup/description/SetupContext.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr DWORD kTickPeriod = 100;
+constexpr DWORD kFullBarPeriod = 1000;
+constexpr int kHundredPercent = 100;
+
+// Appends the setup's log to its namesake among the product's logs, where a support request finds it.
+void AppendLogTo(const CString& logFolder)
+{
+    const CString logPath = TraceLog::GetLogFilePath();
+    const CString targetPath = WithBackslash(logFolder) + GetPathFileName(logPath);
+    if (logFolder.IsEmpty() || targetPath.CompareNoCase(logPath) == 0)
+        return;
+
+    TraceLog::FlushBuffers();
+    try
+    {
+        CFile log(logPath, CFile::modeRead | CFile::shareDenyNone);
+        CFile target(targetPath, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
+        std::vector<char> text(log.GetLength());
+        target.SeekToEnd();
+        target.Write(text.data(), log.Read(text.data(), static_cast<UINT>(text.size())));
+    }
+    catch (CFileException* caught)
+    {
+        const std::unique_ptr<CException> exception(caught);
+        Trace("       The log was not copied: %s", exception->GetErrorMessage());
+    }
+}
+
+} // namespace
+
+void CopyFiles::ScheduleTick()
+{
+    SetTimer(m_stage == Stage::Finishing ? kFullBarPeriod : kTickPeriod, &CopyFiles::OnCopyTimer, 0);
+}
+
+void CopyFiles::OnCopyTimer(DWORD /*value*/)
+{
+    if (m_engine.IsStopped())
+        return;
+
+    // Timers fire in a question's run loop too, and nothing may go ahead of the answer.
+    if (m_isAsking)
+        return ScheduleTick();
+    if (m_stage == Stage::Finishing)
+        return CompleteInstallation();
+
+    const CopyStatus status = m_engine.GetStatus();
+    if (!status.errorText.IsEmpty())
+        return FailWith(status.errorText);
+    UpdateProgress(status);
+    if (status.finished)
+        BeginFinishing();
+    ScheduleTick();
+}
+
+void CopyFiles::UpdateProgress(const CopyStatus& status)
+{
+    // Files that are never copied count only in the total, so the end is shown outright.
+    const std::uint64_t done = status.finished ? status.totalBytes : status.doneBytes;
+    GetProgressPercent(done, status.totalBytes, TextAboutProduct("COPY_FILES"),
+                       StringLocalize("COPY_FILES_DONE"));
+}
+
+void CopyFiles::GetProgressPercent(std::int64_t done, std::int64_t total, const char* text,
+                                   const char* percentFormat)
+{
+    if (total <= 0 || done < 0 || done > total)
+        return;
+    if (m_bar)
+        m_bar->SetLength(static_cast<int>(CopyProgressBar::kWidth * done / total));
+    Text("CopyingDone", FormatChecked(percentFormat, static_cast<int>(kHundredPercent * done / total)));
+    Text("Copying", text);
+    AnimationCycle();
+}
+
+void CopyFiles::BeginFinishing()
+{
+    m_stage = Stage::Finishing;
+    KillButton("Stop");
+    Text("Copying", TextAboutProduct("CREATING_START_MENU_ENTRIES"));
+    Text("CopyingDone", "");
+    Text("txt_Stop", "");
+}
+
+void CopyFiles::CompleteInstallation()
+{
+    m_stage = Stage::Complete;
+    AnimationCycle();
+    Trace("   --> CopyFiles FinishOK");
+    AppendLogTo(m_folders.log);
+    Goto("FinishOK", g_StartCommand);
+}
+
+CString CopyFiles::TextAboutProduct(const char* key) const
+{
+    return FormatChecked(StringLocalize(key), GetProductDisplayName(g_ProductShortName));
+}

@@ -1,0 +1,103 @@
+#include "setup/copy/EarlierGallery.h"
+
+#include "foundation/RegistryKeys.h"
+#include "framework/Handle.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace
+{
+
+constexpr const char* kGalleryIniFolderKey = "Software\\Branthe\\Kestwyn Gallery\\1.0\\IniFilePath";
+
+// One section of an ini file, without the prefixes that the stores add.
+class IniSection
+{
+public:
+    IniSection(CString file, const char* name) : m_file(std::move(file)), m_name(name) {}
+
+    CString GetText(const char* key) const
+    {
+        char text[512];
+        GetPrivateProfileStringA(m_name, key, "", text, sizeof text, m_file);
+        return text;
+    }
+
+    int GetNumber(const char* key) const { return GetPrivateProfileIntA(m_name, key, 0, m_file); }
+    void Set(const char* key, const char* text) const
+    {
+        WritePrivateProfileStringA(m_name, key, text, m_file);
+    }
+
+private:
+    CString m_file;
+    const char* m_name;
+};
+
+std::optional<ProductKey> ReadProductKey(const CString& folder)
+{
+    const IniSection section(folder + "Vimre.inf", "KWGallery");
+    const CString company = section.GetText("Company");
+    const CString product = section.GetText("Product");
+    const CString version = section.GetText("Version");
+    if (company.IsEmpty() || product.IsEmpty() || version.IsEmpty())
+        return std::nullopt;
+    return ProductKey{"Software\\" + company, product + '\\' + version};
+}
+
+CString GetGalleryIniFolder()
+{
+    char folder[MAX_PATH];
+    LONG size = sizeof folder;
+    return RegQueryValueA(HKEY_LOCAL_MACHINE, kGalleryIniFolderKey, folder, &size) == ERROR_SUCCESS ? folder
+                                                                                                    : "";
+}
+
+} // namespace
+
+std::optional<ProductKey> FindOutdatedProductKey(const CString& programFolder, const CString& setupFolder)
+{
+    const std::optional<ProductKey> installed = ReadProductKey(programFolder);
+    const std::optional<ProductKey> brought = ReadProductKey(setupFolder);
+
+    // Names that differ only in case are one key, and that is the new installation's.
+    if (!installed || !brought || installed->productAndVersion.CompareNoCase(brought->productAndVersion) == 0)
+        return std::nullopt;
+    return installed;
+}
+
+void DeleteProductKey(const ProductKey& key)
+{
+    UniqueKey company;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.companyKey, 0, KEY_ALL_ACCESS, company.Put()) == ERROR_SUCCESS)
+        DeleteKeyAndAllSubkeys(company.Get(), key.productAndVersion);
+}
+
+void DropFromGalleryDataPaths(const InstallFolders& folders)
+{
+    const CString galleryFolder = GetGalleryIniFolder();
+    if (galleryFolder.CompareNoCase(folders.program) == 0)
+        return;
+
+    const IniSection list(galleryFolder + "Ambro.ini", "KWGallery_#_Datapaths");
+    const CString dropped = folders.dataRoot + "KWDD.ini";
+    const int count = list.GetNumber("Path#");
+    const int active = list.GetNumber("NextActivePath");
+    int newCount = 0;
+    int newActive = 0;
+    for (int index = 0; index < count; ++index)
+    {
+        const CString path = list.GetText(Formatted("Path%d", index));
+        if (path.CompareNoCase(dropped) == 0)
+            continue;
+        if (index == active)
+            newActive = newCount;
+        list.Set(Formatted("Name%d", newCount), list.GetText(Formatted("Name%d", index)));
+        list.Set(Formatted("Path%d", newCount), path);
+        ++newCount;
+    }
+    list.Set("Path#", Formatted("%d", newCount));
+    list.Set("NextActivePath", Formatted("%d", newActive));
+}
