@@ -71,6 +71,11 @@ CString g_SourceFolder;
 CString g_SetupFolder;
 PictureRef g_BackgroundPicture;
 CString g_LanguageLetter;
+CString g_HelpLanguages;
+bool g_bUserIsAdmin = false;
+std::unique_ptr<MdacVersion> g_pMdacVersion;
+std::unique_ptr<JetVersion> g_pJetVersion;
+int g_ADOInstallationStatus = 0;
 CString g_PreviousProgramPath;
 CString g_PreviousDataPath;
 CString g_AppName;
@@ -82,6 +87,7 @@ PathList g_CreatedFolders;
 const InternetExplorerVersion g_InternetExplorerVersion;
 const NetscapeNavigatorVersion g_NetscapeNavigatorVersion;
 const AdobeAcrobatVersion g_AdobeAcrobatVersion;
+const WindowsVersion g_WindowsVersion;
 
 // The settings: the first process to attach loads them here.
 SettingsSlotPool g_settingsSlotPool = InitSettingsSlotPool();

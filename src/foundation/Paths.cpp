@@ -96,6 +96,31 @@ bool FolderExists(const char* path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+CString QuotePath(const char* path)
+{
+    return "\"" + CString(path) + '"';
+}
+
+// The first releases of Windows 95 have only the call that counts clusters.
+std::uint64_t QueryFreeBytes(const char* root)
+{
+    if (const auto query = GetFunction<decltype(GetDiskFreeSpaceExA)>(GetModuleHandleA("kernel32.dll"),
+                                                                      "GetDiskFreeSpaceExA"))
+    {
+        ULARGE_INTEGER available{};
+        ULARGE_INTEGER total{};
+        return query(root, &available, &total, nullptr) ? available.QuadPart : 0;
+    }
+
+    DWORD sectorsPerCluster = 0;
+    DWORD bytesPerSector = 0;
+    DWORD freeClusters = 0;
+    DWORD clusters = 0;
+    if (!GetDiskFreeSpaceA(root, &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters))
+        return 0;
+    return std::uint64_t{sectorsPerCluster} * bytesPerSector * freeClusters;
+}
+
 CString PathInfo::GetTypeName() const
 {
     SHFILEINFOA info{};

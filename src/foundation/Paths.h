@@ -2,6 +2,7 @@
 
 #include "framework/String.h"
 
+#include <cstdint>
 #include <utility>
 
 // Add or remove a final backslash in place and return 0. An empty path stays empty; for appending,
@@ -24,6 +25,12 @@ CString GetExecutableFolder();
 
 bool PathExists(const char* path);
 bool FolderExists(const char* path);
+
+// A program's or document's path as one word of a command, whatever blanks it holds.
+CString QuotePath(const char* path);
+
+// The bytes that the user may still write to the drive of that root; 0 when it cannot be asked.
+std::uint64_t QueryFreeBytes(const char* root);
 
 // Answers questions about one path.
 class PathInfo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "components/JetVersion.h"
+#include "components/MdacVersion.h"
 #include "engine/picture/Picture.h"
 #include "foundation/KWRegistryMFC.h"
+#include "foundation/WindowsVersion.h"
 #include "framework/String.h"
 #include "setup/archive/KWArc.h"
 #include "setup/copy/FolderPath.h"
@@ -29,8 +32,16 @@ extern CString g_SourceFolder;
 extern CString g_SetupFolder;
 extern PictureRef g_BackgroundPicture; // Null when its file could not be read.
 
-// Set by the licence-agreement page.
+// Measured when the library is loaded.
+extern const WindowsVersion g_WindowsVersion;
+
+// Set by the licence-agreement page, the status when the agreement is accepted.
 extern CString g_LanguageLetter;
+extern CString g_HelpLanguages; // The letters of the languages whose help file is on the medium.
+extern bool g_bUserIsAdmin;     // Also true for a power user.
+extern std::unique_ptr<MdacVersion> g_pMdacVersion;
+extern std::unique_ptr<JetVersion> g_pJetVersion;
+extern int g_ADOInstallationStatus;
 
 // Set by the folders page: the folders of an earlier installation that the user has moved away from.
 extern CString g_PreviousProgramPath;
