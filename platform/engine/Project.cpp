@@ -146,7 +146,7 @@ void Project::DeclareFont(Statement& statement)
     const auto [font, isNew] = m_fonts.try_emplace(
         statement.Name(), statement.Text("face"), statement.Number("size"),
         statement.Flag("bold") ? FW_BOLD : FW_NORMAL, statement.Flag("italic"), statement.Flag("underline"),
-        statement.Colour("color").value_or(Pixel()).Colour(), statement.Flag("subpixel"));
+        statement.Colour("color").value_or(Pixel()).Colour(), !statement.Flag("greyscale"));
     if (isNew && lineSpacing > 0)
         font->second.SetLinespacing(static_cast<short>(lineSpacing));
 }
@@ -199,7 +199,7 @@ Font* Project::SearchFont(const char* name)
 
 const Font& Project::GetDefaultFont()
 {
-    return m_fonts[kDefaultFont];
+    return m_fonts.try_emplace(kDefaultFont, nullptr, 0, FW_NORMAL, false, false, 0, true).first->second;
 }
 
 bool Project::HasPage(const char* name) const

@@ -39,6 +39,9 @@ make_prefix() {
         mkdir "$link"
     done < <(find "$WINEPREFIX/drive_c/users" -type l)
     rm -f "$WINEPREFIX/dosdevices/z:"
+
+    # Wine does not find its own fonts here, and draws caption buttons and arrows with this one.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     touch "$WINEPREFIX/.complete"
 }
 
