@@ -27,7 +27,12 @@ stop_wine() {
 # captions, and D: will be a CD drive once dosdevices/d: is linked to a folder.
 make_prefix() {
     [[ ! -f $WINEPREFIX/.complete ]] || return 0
-    mkdir -p "$WINEPREFIX/home"
+
+    # Wine takes ClearType from fontconfig alone; without it, text at dialog sizes is jagged.
+    mkdir -p "$WINEPREFIX/home/.config/fontconfig"
+    echo '<fontconfig><match><edit name="rgba"><const>rgb</const></edit></match></fontconfig>' \
+        >"$WINEPREFIX/home/.config/fontconfig/fonts.conf"
+
     DISPLAY= run_wine wineboot --init >/dev/null 2>&1 || fail "Wine cannot make a prefix in $WINEPREFIX"
     DISPLAY= run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     DISPLAY= run_wine reg add 'HKLM\Software\Wine\Drives' /v d: /d cdrom /f >/dev/null
