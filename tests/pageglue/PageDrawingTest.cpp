@@ -12,12 +12,13 @@ protected:
     // The smallest rectangle that holds all that is not white in an area.
     CRect2 InkIn(const CRect2& area)
     {
+        m_runner.Window().Present();
         CRect2 ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
         for (int y = area.bottom; y < area.top; ++y)
         {
             for (int x = area.left; x < area.right; ++x)
             {
-                if (m_runner.ColourAt({x, y}) != kWhite)
+                if (m_runner.Window().GetScreen().GetColourAt({x, y}) != kWhite)
                     ink = {std::min(ink.left, x), std::min(ink.bottom, y), std::max(ink.right, x + 1),
                            std::max(ink.top, y + 1)};
             }
@@ -95,7 +96,8 @@ TEST_F(PageDrawing, TextsWrapAndAlignInsideTheirBoxes)
     m_runner.KeepScreenshot("page-texts");
 
     const CRect2 wrapped = InkIn({0, 180, 140, 300});
-    EXPECT_EQ(wrapped.Intersection(m_runner.BoundsOf("wrapped")), wrapped);
+    const Insets smoothingFringe{.left = -1, .right = -1};
+    EXPECT_EQ(wrapped.Intersection(smoothingFringe.Shrink(m_runner.BoundsOf("wrapped"))), wrapped);
     EXPECT_GT(wrapped.Height(), 2 * page.SearchText("wrapped")->GetFont()->GetAscent());
     const CRect2 right = InkIn({0, 90, 140, 150});
     EXPECT_NEAR(right.right, 110, 3);
