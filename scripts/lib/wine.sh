@@ -73,6 +73,11 @@ manage_own_windows() {
     printf '\n%s\n%s\n' '[Software\\Wine\\X11 Driver]' '"Managed"="N"' >>"$WINEPREFIX/user.reg"
 }
 
+# Takes that back, for a prefix that is shown on the user's own display.
+leave_windows_to_manager() {
+    sed -i '/^"Managed"="N"$/d' "$WINEPREFIX/user.reg"
+}
+
 # Starts an X server on a free display and exports DISPLAY.
 start_display() {
     local number
