@@ -18,7 +18,12 @@
 #include "settings/SettingsSlotPool.h"
 #include "setup/copy/CopyFiles.h"
 #include "setup/description/SetupContext.h"
+#include "setup/pages/CDStartSplashPage.h"
+#include "setup/pages/FinishOK.h"
 #include "setup/pages/KestwynPage.h"
+#include "setup/pages/agreement/LizencePage.h"
+#include "setup/pages/components/Selector1Page.h"
+#include "setup/pages/contents/Selector2Page.h"
 
 // The open dialogs.
 std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
@@ -29,6 +34,7 @@ ProgressDisplays g_progressDisplays;
 // The save dialog's remembered values.
 
 // The CD start page.
+const PageClassRegistration<CDStartSplashPage> g_cdStartPageClass;
 
 // The copying page.
 const PageClassRegistration<CopyFiles> g_copyFilesPageClass;
@@ -39,6 +45,7 @@ const PageClassRegistration<CopyFiles> g_copyFilesPageClass;
 LauncherChannel g_launcherChannel;
 
 // The finish page.
+const PageClassRegistration<FinishOK> g_finishPageClass;
 
 // The gallery save page.
 
@@ -48,6 +55,7 @@ ProductVersionInfo g_productVersionInfo;
 // The message page.
 
 // The licence-agreement page.
+const PageClassRegistration<LizencePage> g_agreementPageClass;
 
 // The localizer.
 ProcessObject<Localizer> g_localizer;
@@ -58,6 +66,8 @@ ProcessObject<ExceptionLog> g_exceptionLog;
 // The progress page without a bar.
 
 // The components page and the contents page.
+const PageClassRegistration<Selector1Page> g_componentsPageClass;
+const PageClassRegistration<Selector2Page> g_contentsPageClass;
 
 // The setup context.
 KWRegistryMFC g_SetupStore;

@@ -108,21 +108,6 @@ Command SplitCommand(const CString& command)
     return {command.Left(programLength), command.Mid(programLength)};
 }
 
-bool StartProcess(const char* application, CString commandLine)
-{
-    STARTUPINFOA startup{};
-    GetStartupInfoA(&startup);
-    PROCESS_INFORMATION created{};
-    if (!CreateProcessA(application, commandLine.GetBuffer(0), nullptr, nullptr, FALSE,
-                        CREATE_SEPARATE_WOW_VDM, nullptr, nullptr, &startup, &created))
-        return false;
-
-    const UniqueHandle process(created.hProcess);
-    const UniqueHandle thread(created.hThread);
-    WaitForInputIdle(process.Get(), kInputIdleTimeoutMs);
-    return true;
-}
-
 bool StartHere(const CString& commandLine)
 {
     const Command command = SplitCommand(commandLine);
@@ -139,6 +124,21 @@ bool StartHere(const CString& commandLine)
 }
 
 } // namespace
+
+bool StartProcess(const char* application, CString commandLine)
+{
+    STARTUPINFOA startup{};
+    GetStartupInfoA(&startup);
+    PROCESS_INFORMATION created{};
+    if (!CreateProcessA(application, commandLine.GetBuffer(0), nullptr, nullptr, FALSE,
+                        CREATE_SEPARATE_WOW_VDM, nullptr, nullptr, &startup, &created))
+        return false;
+
+    const UniqueHandle process(created.hProcess);
+    const UniqueHandle thread(created.hThread);
+    WaitForInputIdle(process.Get(), kInputIdleTimeoutMs);
+    return true;
+}
 
 void SetLauncherDispatcher(const char* name)
 {

@@ -1,0 +1,110 @@
+#include "setup/pages/WizardSteps.h"
+
+#include "engine/Page.h"
+#include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
+#include "framework/Exception.h"
+#include "framework/File.h"
+#include "rtf/reader/RtfError.h"
+#include "setup/description/SetupContext.h"
+#include "setup/description/SetupDescription.h"
+#include "setup/description/SetupKey.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <exception>
+#include <memory>
+
+namespace
+{
+
+constexpr int kDriveLength = 2;
+constexpr ULONGLONG kMaxDocumentSize = 256 << 20;
+
+enum CheckBoxStateSet
+{
+    kClear,
+    kChecked,
+    kUnavailable,
+};
+
+CString ReadText(const CString& path)
+{
+    CFile file(path, CFile::modeRead | CFile::shareDenyNone);
+    const ULONGLONG size = file.GetLength();
+    if (size > kMaxDocumentSize)
+        CFileException::ThrowOsError(ERROR_NOT_ENOUGH_MEMORY, path);
+
+    CString text;
+    text.ReleaseBuffer(file.Read(text.GetBuffer(static_cast<int>(size)), static_cast<UINT>(size)));
+    return text;
+}
+
+void TraceUnusableDocument(const CString& path, const char* reason)
+{
+    Trace("       Document %s not shown: %s", path, reason);
+}
+
+} // namespace
+
+void CancelWizard(Page& page)
+{
+    RestorePreviousIniFolder();
+    DeleteSetupKey();
+    page.Goto(wizard::kExitPage);
+}
+
+void Option::ShowOn(OnButton* button) const
+{
+    if (!button)
+        return;
+    button->SetState(available ? OnButton::kNormal : OnButton::kDisabled);
+    if (available)
+        button->SetStateSet(chosen ? kChecked : kClear);
+    else
+        button->SetStateSet(kUnavailable);
+}
+
+CString ReadDocsFolder(const char* fallback)
+{
+    return ReadSetupInfoPath(g_SetupArchive ? "DocsDirRes" : "DocsDir", fallback);
+}
+
+void ShowDocument(const CString& path, const std::function<void(const CString& text)>& draw)
+{
+    try
+    {
+        draw(ReadText(path));
+    }
+    catch (CException* caught)
+    {
+        const std::unique_ptr<CException> exception(caught);
+        TraceUnusableDocument(path, exception->GetErrorMessage());
+    }
+    catch (CRTFError* caught)
+    {
+        const std::unique_ptr<CRTFError> error(caught);
+        TraceUnusableDocument(path, error->GetText());
+    }
+    catch (const std::exception& exception)
+    {
+        TraceUnusableDocument(path, exception.what());
+    }
+}
+
+CString WriteCommand(const CString& path)
+{
+    return "Write.exe " + QuotePath(path);
+}
+
+CString WriteCommandForDocument(const CString& name)
+{
+    return WriteCommand(g_SourceFolder.Left(kDriveLength) + ReadDocsFolder("") + name);
+}
+
+void OpenInBrowser(const char* url)
+{
+    ShellExecuteA(nullptr, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+}
