@@ -88,6 +88,7 @@ std::unique_ptr<JetVersion> g_pJetVersion;
 int g_ADOInstallationStatus = 0;
 CString g_PreviousProgramPath;
 CString g_PreviousDataPath;
+CString g_ReplacedIniFolder;
 CString g_AppName;
 CString g_ProductDisplayName;
 CString g_StartCommand;

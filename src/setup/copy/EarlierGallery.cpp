@@ -2,39 +2,14 @@
 
 #include "foundation/RegistryKeys.h"
 #include "framework/Handle.h"
+#include "setup/description/IniSection.h"
 
 #include <windows.h>
-
-#include <utility>
 
 namespace
 {
 
 constexpr const char* kGalleryIniFolderKey = "Software\\Branthe\\Kestwyn Gallery\\1.0\\IniFilePath";
-
-// One section of an ini file, without the prefixes that the stores add.
-class IniSection
-{
-public:
-    IniSection(CString file, const char* name) : m_file(std::move(file)), m_name(name) {}
-
-    CString GetText(const char* key) const
-    {
-        char text[512];
-        GetPrivateProfileStringA(m_name, key, "", text, sizeof text, m_file);
-        return text;
-    }
-
-    int GetNumber(const char* key) const { return GetPrivateProfileIntA(m_name, key, 0, m_file); }
-    void Set(const char* key, const char* text) const
-    {
-        WritePrivateProfileStringA(m_name, key, text, m_file);
-    }
-
-private:
-    CString m_file;
-    const char* m_name;
-};
 
 std::optional<ProductKey> ReadProductKey(const CString& folder)
 {
@@ -47,6 +22,8 @@ std::optional<ProductKey> ReadProductKey(const CString& folder)
     return ProductKey{"Software\\" + company, product + '\\' + version};
 }
 
+} // namespace
+
 CString GetGalleryIniFolder()
 {
     char folder[MAX_PATH];
@@ -54,8 +31,6 @@ CString GetGalleryIniFolder()
     return RegQueryValueA(HKEY_LOCAL_MACHINE, kGalleryIniFolderKey, folder, &size) == ERROR_SUCCESS ? folder
                                                                                                     : "";
 }
-
-} // namespace
 
 std::optional<ProductKey> FindOutdatedProductKey(const CString& programFolder, const CString& setupFolder)
 {

@@ -7,6 +7,9 @@
 
 // What an installation does about an earlier one of the web-gallery edition.
 
+// The folder of that gallery's "Ambro.ini"; empty when none is registered.
+CString GetGalleryIniFolder();
+
 // A key below HKEY_LOCAL_MACHINE.
 struct ProductKey
 {

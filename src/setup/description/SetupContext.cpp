@@ -1,6 +1,7 @@
 #include "setup/description/SetupContext.h"
 
 #include "foundation/KWCommandLine.h"
+#include "settings/Settings.h"
 
 bool IsPrimoRequested()
 {
@@ -8,8 +9,29 @@ bool IsPrimoRequested()
     return GetCommandLineParameter("Primo", kMaxLength) == "Yes";
 }
 
+bool IsPhotoProduct()
+{
+    return g_ProductShortName == "KWLumbra" || g_ProductShortName == "KWLumbraMaxo";
+}
+
+bool RegisterIniFolder(const CString& folder)
+{
+    BtString replaced;
+    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &replaced);
+    if (g_ProductStore.SetIniFilePath(folder) != KWRegistry::kOk)
+        return false;
+    g_ReplacedIniFolder = replaced.GetString();
+    return true;
+}
+
 void RestorePreviousIniFolder()
 {
-    if (!g_PreviousProgramPath.IsEmpty())
-        g_ProductStore.SetIniFilePath(g_PreviousProgramPath);
+    const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
+    g_ReplacedIniFolder.Empty();
+    if (folder.IsEmpty())
+        return;
+    g_ProductStore.SetIniFilePath(folder);
+
+    // The settings are written back when the process ends, and must not be the new folder's then.
+    Settings::InitTheSettings();
 }

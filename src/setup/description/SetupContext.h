@@ -47,6 +47,9 @@ extern int g_ADOInstallationStatus;
 extern CString g_PreviousProgramPath;
 extern CString g_PreviousDataPath;
 
+// The product's registered ini folder from before the folders were confirmed; empty when it had none.
+extern CString g_ReplacedIniFolder;
+
 // Set by the copying page: the values of %APP% and %PRODUCT%, and what the finish page starts.
 extern CString g_AppName;
 extern CString g_ProductDisplayName;
@@ -55,5 +58,12 @@ extern CString g_StartCommand;
 // Whether the command line asks for the basic photo edition, with exactly "Primo=Yes".
 bool IsPrimoRequested();
 
-// For a setup that is given up: the product's settings are those of the earlier installation again.
+// Whether the product being installed is one of the photo editions.
+bool IsPhotoProduct();
+
+// Makes the product look for its settings in that folder. False when the registry refuses.
+bool RegisterIniFolder(const CString& folder);
+
+// For a setup that is given up after the folders were confirmed: the product's settings are those of
+// the earlier installation again.
 void RestorePreviousIniFolder();

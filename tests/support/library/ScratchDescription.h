@@ -20,8 +20,8 @@ public:
         g_LanguageLetter = "E";
         g_SetupArchive.reset();
         g_CreatedFolders.clear();
-        for (CString* text : {&g_PreviousProgramPath, &g_PreviousDataPath, &g_AppName, &g_ProductDisplayName,
-                              &g_StartCommand})
+        for (CString* text : {&g_PreviousProgramPath, &g_PreviousDataPath, &g_ReplacedIniFolder, &g_AppName,
+                              &g_ProductDisplayName, &g_StartCommand})
             text->Empty();
     }
 
