@@ -51,6 +51,11 @@ void CFile::Write(const void* data, UINT count)
         CFileException::ThrowOsError(ERROR_DISK_FULL, m_path);
 }
 
+void CFile::SeekTo(ULONGLONG position)
+{
+    Check(SetFilePointerEx(m_file.Get(), {.QuadPart = static_cast<LONGLONG>(position)}, nullptr, FILE_BEGIN));
+}
+
 void CFile::SeekToEnd()
 {
     Check(SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END));

@@ -27,6 +27,7 @@ public:
     // The number of bytes read, which is less than the count only at the end of the file.
     UINT Read(void* buffer, UINT count);
     void Write(const void* data, UINT count);
+    void SeekTo(ULONGLONG position);
     void SeekToEnd();
     ULONGLONG GetLength() const;
 

@@ -24,6 +24,7 @@
 #include "setup/pages/agreement/LizencePage.h"
 #include "setup/pages/components/Selector1Page.h"
 #include "setup/pages/contents/Selector2Page.h"
+#include "setup/support/SetupStatusListener.h"
 
 // The open dialogs.
 std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
@@ -38,6 +39,7 @@ const PageClassRegistration<CDStartSplashPage> g_cdStartPageClass;
 
 // The copying page.
 const PageClassRegistration<CopyFiles> g_copyFilesPageClass;
+std::unique_ptr<COProcDispatcher> g_setupStatusDispatcher;
 
 // The folders page.
 

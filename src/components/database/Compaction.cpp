@@ -3,8 +3,8 @@
 #include "components/JetMdacFileReport.h"
 #include "components/SystemQueries.h"
 #include "components/database/GuardedSteps.h"
-#include "components/database/SystemLibrary.h"
 #include "foundation/ExceptionLog.h"
+#include "foundation/SystemLibrary.h"
 
 #include <odbcinst.h>
 

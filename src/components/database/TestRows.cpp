@@ -1,7 +1,7 @@
 #include "components/database/TestRows.h"
 
 #include "components/database/CommonSteps.h"
-#include "components/database/SystemLibrary.h"
+#include "foundation/SystemLibrary.h"
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include "setup/copy/CopyEngine.h"
 #include "setup/copy/CopyProgressBar.h"
 #include "setup/description/SetupKey.h"
+#include "setup/support/SetupStatusListener.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,10 @@ public:
 
     // Gives the installation up and leaves the wizard. The files copied so far stay.
     void Abandon();
+    bool IsStopped() const { return m_engine.IsStopped(); }
+
+    // What the program that runs now, or ran last, has reported over the status channel.
+    ImportResultWord GetImportResult() const { return m_importResult; }
 
 private:
     enum class Stage
@@ -71,4 +76,6 @@ private:
     Stage m_stage = Stage::Preparing;
     bool m_isAsking = false;
     bool m_wantsDesktopShortcut = false;
+    ImportResultWord m_importResult = 0;
+    SetupStatusListener m_statusListener{GetEventManager(), *this, m_importResult};
 };
