@@ -6,6 +6,7 @@
 
 #include "Controls/KWDialog.h"
 #include "Controls/progress/ProgressDisplays.h"
+#include "Controls/save/SpeichernDialog.h"
 #include "components/InternetExplorerVersion.h"
 #include "components/ProgramVersions.h"
 #include "foundation/ExceptionLog.h"
@@ -33,6 +34,7 @@ std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
 ProgressDisplays g_progressDisplays;
 
 // The save dialog's remembered values.
+Parameter s_SpeichernDialogParameter;
 
 // The CD start page.
 const PageClassRegistration<CDStartSplashPage> g_cdStartPageClass;

@@ -4,6 +4,7 @@
 #include "engine/Page.h"
 #include "foundation/Localizer.h"
 #include "resources/SaveDialogIds.h"
+#include "skin/PaintManager.h"
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ BOOL NewFolderDialog::OnInitDialog()
 
     m_name.LimitText(m_parms->MaxLength);
     m_name.SetWindowTextA(m_parms->Name);
+    m_name.SetSel(0, -1);
     m_name.SetFocus();
     if (m_parms->AutoConfirm)
         SetTimer(kConfirmTimer, kConfirmDelay);

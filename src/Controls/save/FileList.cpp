@@ -1,0 +1,78 @@
+#include "Controls/save/FileList.h"
+
+#include "foundation/Paths.h"
+#include "framework/Gdi.h"
+#include "framework/Handle.h"
+#include "framework/Modules.h"
+#include "resources/SaveDialogIds.h"
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+constexpr CSize kImageSize(18, 15);
+constexpr COLORREF kMaskColor = RGB(252, 0, 0);
+constexpr int kExtensionLength = 4;
+
+// In the order of the image list.
+constexpr std::array kBitmaps{IDB_PLAIN_FILE,      IDB_GALLERY_FILE, IDB_DESIGN_SET_FILE,
+                              IDB_IMAGE_BASE_FILE, IDB_PROJECT_FILE, IDB_DICTIONARY_FILE};
+
+constexpr struct
+{
+    const char* extension;
+    int bitmap;
+} kFileKinds[] = {
+    {".kwi", IDB_IMAGE_BASE_FILE}, {".kwg", IDB_GALLERY_FILE},    {".kwm", IDB_GALLERY_FILE},
+    {".kwx", IDB_GALLERY_FILE},    {".kwd", IDB_DESIGN_SET_FILE}, {".kws", IDB_PROJECT_FILE},
+    {".dic", IDB_DICTIONARY_FILE},
+};
+
+int GetImageIndex(const CString& fileName)
+{
+    for (const auto& kind : kFileKinds)
+    {
+        if (fileName.GetLength() > kExtensionLength &&
+            fileName.Right(kExtensionLength).CompareNoCase(kind.extension) == 0)
+            return static_cast<int>(std::ranges::find(kBitmaps, kind.bitmap) - kBitmaps.begin());
+    }
+    return 0;
+}
+
+} // namespace
+
+CDynListCtrl::~CDynListCtrl()
+{
+    CWnd::DestroyWindow(); // Before the image list that it draws from.
+}
+
+void CDynListCtrl::Prepare()
+{
+    InsertColumn(0, "");
+    m_images.Create(kImageSize.cx, kImageSize.cy, ILC_COLORDDB | ILC_MASK, kBitmaps.size(), 1);
+    for (const int id : kBitmaps)
+    {
+        const char* const name = MAKEINTRESOURCEA(id);
+        m_images.Add(CBitmap(LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name)), kMaskColor);
+    }
+    SetImageList(m_images, LVSIL_SMALL);
+}
+
+void CDynListCtrl::ShowFolder(const CString& folder)
+{
+    SetRedraw(false);
+    DeleteAllItems();
+    WIN32_FIND_DATAA entry;
+    const UniqueFind search(FindFirstFileA(WithBackslash(folder) + "*.*", &entry));
+    int count = 0;
+    for (bool found = static_cast<bool>(search); found; found = FindNextFileA(search.Get(), &entry))
+    {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            InsertItem(count++, entry.cFileName, GetImageIndex(entry.cFileName));
+    }
+    SetRedraw(true);
+    SetColumnWidth(0, LVSCW_AUTOSIZE);
+    Invalidate();
+}

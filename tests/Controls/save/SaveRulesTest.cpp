@@ -1,0 +1,62 @@
+#include "Controls/save/SaveRules.h"
+
+#include "support/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(SaveRules, GiveANameItsExtension)
+{
+    const struct
+    {
+        const char* name;
+        const char* defaultExt;
+        const char* suggested;
+        const char* saved;
+    } cases[] = {
+        {"album", ".kwg", "album.kwg", "album.kwg"},
+        {"a.b.KWX", ".kwg", "a.b.kwg", "a.b.kwg"},
+        {"album.txt", ".kwg", "album.txt", "album.txt.kwg"},
+        {"album.kwm", ".kwg", "album.kwm", "album.kwm.kwg"},
+        {"photo.JPG", ".jpg", "photo.JPG", "photo.jpg"},
+        {"set.kwd", ".jpg", "set.kwd", "set.kwd.jpg"},
+        {" set.kwd ", "", " set.kwd ", "set.kwd"},
+    };
+    for (const auto& each : cases)
+    {
+        EXPECT_EQ(SuggestFileName(each.name, each.defaultExt), each.suggested);
+        EXPECT_EQ(FinalFileName(each.name, each.defaultExt), each.saved);
+    }
+    EXPECT_EQ(SuggestFileName("", ".kwg"), "");
+}
+
+TEST(SaveRules, KeepNamesInsideTheirFolder)
+{
+    EXPECT_EQ(CleanProposedFileName("a/b\\c?d*e"), "a-b-c-d-e");
+    EXPECT_EQ(CleanFolderName("  ..\\\"x\"/y? "), "..-'x'-y-");
+    for (const char* name :
+         {"", "  ", ".", "..", ". .", "..\\a", "a/b", "C:a", "a:stream", "nul", "Com1 .kwg"})
+        EXPECT_FALSE(IsPlainName(name)) << name;
+    for (const char* name : {"a", "..a", "a..b", ".kwg", "console", "COM10", "comx"})
+        EXPECT_TRUE(IsPlainName(name)) << name;
+}
+
+TEST(SaveRules, WriteTestsLeaveTheFolderAsItWas)
+{
+    const TempFolder folder;
+    EXPECT_TRUE(CanWriteToFolder(folder.Path()));
+    EXPECT_FALSE(Exists(folder.Path("KWTestPath")));
+    MakeFolders(folder.Path("KWTestPath"));
+    EXPECT_TRUE(CanWriteToFolder(folder.Path()));
+    EXPECT_TRUE(Exists(folder.Path("KWTestPath")));
+    EXPECT_FALSE(CanWriteToFolder(folder.Path("gone")));
+
+    WriteWholeFile(folder.Path("old"), "kept");
+    EXPECT_TRUE(CanCreateFile(folder.Path("new")));
+    EXPECT_FALSE(CanCreateFile(folder.Path("old")));
+    EXPECT_EQ(ReadFileTree(folder.Path()), (FileTree{{"old", "kept"}}));
+}
+
+} // namespace
