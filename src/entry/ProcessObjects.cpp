@@ -25,6 +25,7 @@
 #include "setup/pages/agreement/LizencePage.h"
 #include "setup/pages/components/Selector1Page.h"
 #include "setup/pages/contents/Selector2Page.h"
+#include "setup/pages/folders/DrivesPage.h"
 #include "setup/support/SetupStatusListener.h"
 
 // The open dialogs.
@@ -44,6 +45,7 @@ const PageClassRegistration<CopyFiles> g_copyFilesPageClass;
 std::unique_ptr<COProcDispatcher> g_setupStatusDispatcher;
 
 // The folders page.
+const PageClassRegistration<DrivesPage> g_drivesPageClass;
 
 // The launcher's channel name.
 LauncherChannel g_launcherChannel;

@@ -27,7 +27,6 @@ bool RegisterIniFolder(const CString& folder)
 void RestorePreviousIniFolder()
 {
     const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
-    g_ReplacedIniFolder.Empty();
     if (folder.IsEmpty())
         return;
     g_ProductStore.SetIniFilePath(folder);

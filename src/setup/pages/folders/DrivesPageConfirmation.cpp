@@ -1,0 +1,159 @@
+// What the folders page does when the user goes on.
+
+#include "setup/pages/folders/DrivesPage.h"
+
+#include "Controls/save/SaveRules.h"
+#include "foundation/CheckedFormat.h"
+#include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
+#include "framework/ScopeGuard.h"
+#include "settings/Settings.h"
+#include "setup/copy/FolderPath.h"
+#include "setup/description/SetupContext.h"
+#include "setup/description/SetupKey.h"
+#include "setup/pages/folders/DataFolder.h"
+#include "setup/pages/folders/FolderProposal.h"
+#include "setup/pages/folders/FolderRules.h"
+#include "setup/pages/folders/InstalledVersion.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace
+{
+
+void StartInstalledProduct(const CString& folder)
+{
+    Trace("   --> Drives setup exit by call KW");
+    WinExec(QuotePath(folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe")), SW_HIDE);
+}
+
+void HandOver(const CString& programFolder, const DataLocations& data)
+{
+    WriteInstallFolders({.program = programFolder,
+                         .dataRoot = data.root,
+                         .galleries = data.galleries,
+                         .database = data.database,
+                         .web = data.web,
+                         .lex = data.lex,
+                         .log = data.log,
+                         .cache = data.cache,
+                         .images = data.images,
+                         .isPrimo = IsPrimoRequested()});
+}
+
+void ForgetIfKept(CString& previous, const CString& chosen)
+{
+    if (previous.CompareNoCase(chosen) == 0)
+        previous.Empty();
+}
+
+} // namespace
+
+void DrivesPage::bu_ok_clk(const char*)
+{
+    Trace("   --> Drives Exit");
+    m_ProgramPath = WithBackslash(m_ProgramPath);
+    m_DataPath = WithBackslash(m_DataPath);
+    if (!ConfirmInstalledVersion() || !ConfirmLeavingPrevious(kProgramField) || !ConfirmDataFolderIsFree())
+        return;
+
+    Trace("   --> Program Path: %s\\", m_ProgramPath);
+    Trace("   --> Data Path   : %s\\", m_DataPath);
+    if (!ConfirmLeavingPrevious(kDataField) || !ConfirmFolderRules() || !SetUpFolders())
+        return;
+
+    ForgetIfKept(g_PreviousProgramPath, m_ProgramPath);
+    ForgetIfKept(g_PreviousDataPath, m_DataPath);
+    Goto(IsPhotoProduct() ? "Selector2bPage" : "Selector2Page");
+}
+
+bool DrivesPage::ConfirmInstalledVersion()
+{
+    const CString installed = m_ProgramPath.IsEmpty() ? CString() : GetProductFileVersion(m_ProgramPath);
+    const CString brought = GetProductFileVersion("");
+    if (installed.IsEmpty() || brought.IsEmpty() || ParseVersion(installed) < ParseVersion(brought))
+        return true;
+
+    const bool isSame = ParseVersion(installed) == ParseVersion(brought);
+    const char* const question = isSame ? "DRV_PREVIOUSINSTALLATIONSAME" : "DRV_PREVIOUSINSTALLATIONNEWER";
+    if (!Ask(FormatChecked(StringLocalize(question), installed, brought), "COMMON_EXIT", "COMMON_CONTINUE"))
+        return true;
+
+    if (isSame)
+        StartInstalledProduct(m_ProgramPath);
+    bu_cancel_clk("");
+    return false;
+}
+
+bool DrivesPage::ConfirmLeavingPrevious(const Field& field)
+{
+    if (!IsLeavingPrevious(field))
+        return true;
+
+    RemoveEdits();
+    const bool agrees = AgreesToLeavePrevious(field);
+    RestoreEdits();
+    if (!agrees)
+        CheckOnEntry();
+    return agrees;
+}
+
+bool DrivesPage::ConfirmDataFolderIsFree()
+{
+    // The earlier gallery's data may be taken over only together with its program folder.
+    if (m_ProgramPath.CompareNoCase(m_PrevBase) == 0 || !IsEarlierDataFolder(m_PrevBase, m_DataPath))
+        return true;
+    RefuseEarlierDataFolder();
+    return false;
+}
+
+bool DrivesPage::ConfirmFolderRules()
+{
+    const char* const brokenRule = FindBrokenFolderRule(m_ProgramPath, m_DataPath);
+    return !brokenRule || Refuse(brokenRule);
+}
+
+// What can fail comes before what changes the settings, and a failure leaves no new folder behind.
+bool DrivesPage::SetUpFolders()
+{
+    PathList newProgramFolders;
+    PathList newDataFolders;
+    const ScopeGuard removeUnused(
+        [&]
+        {
+            RemoveCreatedFolders(newDataFolders);
+            RemoveCreatedFolders(newProgramFolders);
+        });
+
+    for (const auto& [folder, made] :
+         {std::pair(m_ProgramPath, &newProgramFolders), std::pair(m_DataPath, &newDataFolders)})
+    {
+        if (MakeDirPath(folder, made) != ERROR_SUCCESS)
+            return Refuse(FormatChecked(StringLocalize("GS_CANTCREATEFOLDER"), folder));
+        if (!CanWriteToFolder(folder))
+            return Refuse("GS_CANTWRITETOFOLDER");
+    }
+    if (!SetupKey::Create(SetupKey::kProgram) || !RegisterIniFolder(m_ProgramPath))
+        return Refuse("GS_CANTWRITETOFOLDER");
+
+    if (!Settings::IsLoaded())
+        Settings::InitTheSettings();
+    const std::optional<DataLocations> data = RegisterDataFolder(m_DataPath);
+    if (!data)
+        return Refuse("DRV_INVALID_DATAPATHNAME");
+    HandOver(m_ProgramPath, *data);
+
+    // Neither a roll-back nor the uninstaller is to remove the data folder.
+    newDataFolders.clear();
+    g_CreatedFolders.splice(g_CreatedFolders.end(), newProgramFolders);
+    return true;
+}
+
+bool DrivesPage::Refuse(const char* text)
+{
+    Ask(text, "COMMON_OK", nullptr);
+    CheckOnEntry();
+    return false;
+}

@@ -1,0 +1,249 @@
+#include "foundation/Paths.h"
+#include "pageglue/PageRegistry.h"
+#include "resources/MessageBoxIds.h"
+#include "setup/description/SetupKey.h"
+#include "setup/folders/FoldersFixture.h"
+#include "setup/pages/WizardSteps.h"
+#include "support/DialogOperator.h"
+#include "support/PageRunner.h"
+#include "support/Screenshot.h"
+#include "support/Wait.h"
+
+#include <optional>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace
+{
+
+constexpr int kFirst = IDC_MESSAGE_BUTTON1;
+constexpr int kSecond = IDC_MESSAGE_BUTTON2;
+
+constexpr const char* kLeavesProgram = "If you choose another program folder";
+constexpr const char* kLeavesData = "Your galleries lie in the data folder";
+
+WhenDialogOpens ExpectMessage(const CString& part, int button = kFirst)
+{
+    return WhenDialogOpens(
+        [=](DialogOperator& user)
+        {
+            EXPECT_THAT(user.Text(IDC_MESSAGE_TEXT).GetString(), HasSubstr(part.GetString()));
+            user.Click(button);
+        });
+}
+
+// The sample's folders page among blank neighbours.
+class FoldersPage : public FoldersFixture
+{
+protected:
+    FoldersPage()
+    {
+        const CString project = Path("Project\\");
+        for (const auto& [name, content] : ReadFileTree(WithBackslash(kSampleProject)))
+            WriteWholeFile(project + name.c_str(), content);
+        for (const char* page :
+             {"Lizence", "Selector1Page", "Selector2Page", "Selector2bPage", "KestwynPage"})
+            WriteWholeFile(project + "Pages\\" + page + ".page", "page");
+    }
+
+    void Open()
+    {
+        m_wizard.emplace(Path("Project"), GetFirstPageClass());
+        m_wizard->Open("Drives");
+    }
+
+    CString Program() const { return m_wizard->TextOf("ed_programpath"); }
+    CString Data() const { return m_wizard->TextOf("ed_datapath"); }
+
+    void Enter(const CString& program, const CString& data)
+    {
+        m_wizard->SetEdit("ed_programpath", program);
+        m_wizard->SetEdit("ed_datapath", data);
+    }
+
+    // Enter goes on without leaving the edit first.
+    void ConfirmAndAnswer(const CString& part, int button = kFirst)
+    {
+        const WhenDialogOpens answer = ExpectMessage(part, button);
+        m_wizard->Press(VK_RETURN);
+    }
+
+    void ExpectRefusal(const CString& program, const CString& data, const CString& part)
+    {
+        Enter(program, data);
+        ConfirmAndAnswer(part);
+        ASSERT_EQ(m_wizard->PageName(), "Drives");
+        EXPECT_EQ(Program(), m_defaultProgram);
+        EXPECT_EQ(Data(), kDefaultData);
+        EXPECT_FALSE(Exists(Path("New")));
+        EXPECT_EQ(RegisteredIniFolder(), "");
+    }
+
+    void ConfirmOtherProgramFolder()
+    {
+        m_wizard->SetEdit("ed_programpath", m_newProgram);
+        ConfirmAndAnswer(kLeavesProgram);
+        EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
+        EXPECT_EQ(RegisteredIniFolder(), m_newProgram);
+    }
+
+    std::optional<PageRunner> m_wizard;
+};
+
+TEST_F(FoldersPage, MakesRegistersAndHandsOverTheFoldersOfAFirstInstallation)
+{
+    g_ProductShortName = "KWLumbra";
+    KWCommandLine().UseStaticCommandLine("Primo=Yes");
+    Open();
+    EXPECT_EQ(Program(), Path("Programs\\Kestwyn Lumbra Primo\\"));
+    EXPECT_THAT(m_wizard->TextOf("txt_SelectDataPath").GetString(), HasSubstr("photo archive"));
+    m_wizard->KeepScreenshot("folders-page");
+
+    Enter(WithoutBackslash(m_newProgram), WithoutBackslash(m_newData));
+    m_wizard->Click("Ok");
+
+    EXPECT_EQ(m_wizard->PageName(), "Selector2bPage");
+    EXPECT_THAT(
+        ReadInstallFolders().value(),
+        testing::FieldsAre(m_newProgram, m_newData, m_newData + "Galleries\\",
+                           m_newData + "DataBase\\Kestwyn3.mdb", m_newData + "Web\\", m_newData + "Lex\\",
+                           m_newData + "Log\\", m_newData + "Cache\\", m_newData + "Images\\", true));
+    EXPECT_THAT(g_CreatedFolders, testing::ElementsAre(Path("New"), Path("New\\Program")));
+    EXPECT_EQ(RegisteredIniFolder(), m_newProgram);
+    EXPECT_EQ(GetIniText(m_newProgram + "Ambro.ini", "KWGallery_#_Datapaths", "Path0"),
+              m_newData + "KWDD.ini");
+    EXPECT_EQ(Settings::GetLogDir(), m_newData + "Log\\");
+}
+
+TEST_F(FoldersPage, TheFreeSpaceFollowsTheDriveAsItIsTyped)
+{
+    Open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Q:\\Data", "This drive does not exist or is full\\."},
+        {"C:\\Data", "Free on this drive: .+ .B"},
+        {"\\\\server\\share", "Free on this drive: unknown"},
+    };
+    for (const auto& [folder, text] : cases)
+    {
+        m_wizard->SetEdit("ed_datapath", folder);
+        EXPECT_THAT(m_wizard->TextOf("txt_FreeSpaceData").GetString(), testing::MatchesRegex(text));
+        EXPECT_THAT(m_wizard->TextOf("txt_FreeSpaceInstall").GetString(), StartsWith("Free on"));
+    }
+}
+
+TEST_F(FoldersPage, ARefusalLeavesNothingBehindAndBringsTheProposalBack)
+{
+    WriteWholeFile(Path("File"), "");
+    InstallFirstGeneration(Path("Taken\\"));
+    Open();
+    ExpectRefusal(m_newProgram + '#', m_newData, "The name of the program folder");
+    ExpectRefusal("", m_newData, "That drive cannot be used");
+    ExpectRefusal(Path("File\\Program"), m_newData, Path("File\\Program\\\" could not be created"));
+    ExpectRefusal(m_newProgram, Path("File\\Data"), Path("File\\Data\\\" could not be created"));
+
+    // No lasting key can be made below a volatile one.
+    for (const char* blocked :
+         {"Software\\Branthe\\Lorvex - Setup", "Software\\Branthe\\Kestwyn Gallery\\3.0"})
+    {
+        UniqueKey key;
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, blocked, 0, nullptr, REG_OPTION_VOLATILE, KEY_READ, nullptr,
+                        key.Put(), nullptr);
+        ExpectRefusal(m_newProgram, m_newData, "Nothing can be saved there");
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, blocked);
+    }
+
+    // The data of a first-generation gallery goes only with its own program folder.
+    Enter(m_newProgram, Path("TAKEN"));
+    ConfirmAndAnswer("data of an earlier version");
+    EXPECT_EQ(Data(), Path("TAKEN\\"));
+    m_wizard->SetEdit("ed_programpath", Path("first"));
+    m_wizard->Click("Ok");
+    EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
+}
+
+TEST_F(FoldersPage, AsksBeforeAnEarlierInstallationsFolderIsLeftUntilTheUserAgrees)
+{
+    InstallEarlier();
+    Open();
+    for (const auto& [button, kept] : {std::pair(kSecond, m_oldData), {kFirst, m_newData}})
+    {
+        m_wizard->SetEdit("ed_datapath", m_newData);
+        const WhenDialogOpens answer = ExpectMessage(kLeavesData, button);
+        m_wizard->Press(VK_TAB);
+        EXPECT_EQ(Data(), kept);
+    }
+
+    m_wizard->Click("Ok");
+    EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
+    EXPECT_EQ(g_PreviousProgramPath, "");
+    EXPECT_EQ(g_PreviousDataPath, m_oldData);
+}
+
+TEST_F(FoldersPage, AnEarlierInstallationSurvivesBackAndCancelAfterTheConfirmation)
+{
+    InstallEarlier();
+    Open();
+    m_wizard->SetEdit("ed_programpath", m_newProgram);
+    ConfirmAndAnswer(kLeavesProgram, kSecond);
+    EXPECT_EQ(Program(), m_oldProgram);
+
+    ConfirmOtherProgramFolder();
+    EXPECT_EQ(g_PreviousProgramPath, m_oldProgram);
+    Open();
+    EXPECT_EQ(Program(), m_oldProgram);
+    EXPECT_EQ(RegisteredIniFolder(), m_oldProgram);
+
+    ConfirmOtherProgramFolder();
+    CancelWizard(*m_wizard->GetPage());
+    EXPECT_EQ(RegisteredIniFolder(), m_oldProgram);
+    // This is what the process will write back as it ends.
+    EXPECT_EQ(Settings::GetBaseDir(), m_oldProgram);
+}
+
+TEST_F(FoldersPage, AVersionTooOldToBeProposedKeepsItsIniFolderToo)
+{
+    InstallEarlier("2,0,0,0");
+    SetupKey::Create(SetupKey::kContrib);
+    Open();
+    m_wizard->Click("Cancel");
+    EXPECT_EQ(m_wizard->PageName(), "KestwynPage");
+    EXPECT_FALSE(SetupKey::Open(SetupKey::kContrib));
+    EXPECT_EQ(RegisteredIniFolder(), m_oldProgram);
+
+    Open();
+    m_wizard->Click("GoBack");
+    EXPECT_EQ(m_wizard->PageName(), "Selector1Page");
+    CancelWizard(*m_wizard->GetPage());
+    EXPECT_EQ(RegisteredIniFolder(), m_oldProgram);
+
+    Open();
+    Enter(m_newProgram, m_newData);
+    m_wizard->Click("Ok");
+    EXPECT_EQ(RegisteredIniFolder(), m_newProgram);
+    CancelWizard(*m_wizard->GetPage());
+    EXPECT_EQ(RegisteredIniFolder(), m_oldProgram);
+}
+
+TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)
+{
+    InstallEarlier("3,10,0,0");
+    Open();
+    ConfirmAndAnswer("Version 3.10.0.0 is installed in this folder. It is newer than version 3.1.0.0",
+                     kSecond);
+    EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
+
+    // An unquoted command would start "Old.exe".
+    SetEnvironmentVariableA("REPORT", Path("Report.txt"));
+    for (const CString& program : {m_oldProgram + "KW.exe", Path("Old.exe")})
+        WriteWholeFile(program, ReadWholeFile(BesideTestProgram("Reporter.exe")));
+    InstallEarlier("3,1");
+    Open();
+    ConfirmAndAnswer("Version 3.1 is already installed");
+    EXPECT_EQ(m_wizard->PageName(), "KestwynPage");
+    std::string report;
+    EXPECT_TRUE(WaitUntil([&] { return !(report = ReadWholeFile(Path("Report.txt"))).empty(); }));
+    EXPECT_THAT(report, StartsWith((m_oldProgram + "KW.exe|").GetString()));
+}
+
+} // namespace
