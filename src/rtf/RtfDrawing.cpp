@@ -9,6 +9,7 @@
 namespace
 {
 
+constexpr int kChannels = 3;
 constexpr BYTE kBlack = 0;
 constexpr BYTE kWhite = 255;
 
@@ -38,7 +39,7 @@ private:
 };
 
 // The edges of the letters were blended with black, which the mask would do a second time; so each
-// pixel gets back its full colour.
+// pixel gets back its full colour. One mask serves all channels, so ClearType comes out as shades of grey.
 void CopyText(const Section& coloured, const Section& blackOnWhite, const DibView& colour,
               const DibView& mask)
 {
@@ -48,13 +49,17 @@ void CopyText(const Section& coloured, const Section& blackOnWhite, const DibVie
     {
         BYTE* maskPixel = &mask.Value(0, row);
         size_t at = row * colour.Stride();
-        for (int x = mask.Width(); x > 0; --x, ++maskPixel, at += 3)
+        for (int x = mask.Width(); x > 0; --x, ++maskPixel, at += kChannels)
         {
-            *maskPixel = blackOnWhite.Bits()[at];
-            if (*maskPixel == kWhite)
-                continue;
-            for (BYTE& channel : bits.subspan(at, 3))
-                channel = std::min<int>(channel * kWhite / (kWhite - *maskPixel), kWhite);
+            int groundSum = 0;
+            for (size_t channel = at; channel < at + kChannels; ++channel)
+            {
+                const int ground = blackOnWhite.Bits()[channel];
+                groundSum += ground;
+                if (ground != kWhite)
+                    bits[channel] = std::min<int>(bits[channel] * kWhite / (kWhite - ground), kWhite);
+            }
+            *maskPixel = groundSum / kChannels;
         }
     }
 }

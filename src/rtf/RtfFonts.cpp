@@ -45,8 +45,8 @@ int RtfFonts::SelectFont(const std::string& family, int points, RtfFontStyle sty
         font.lfStrikeOut = style.strike;
         font.lfUnderline = style.underline;
 
-        // One mask serves all three channels, which rules out subpixel smoothing.
-        font.lfQuality = ANTIALIASED_QUALITY;
+        // Many faces turn the plain smoothing off at the sizes of running text.
+        font.lfQuality = CLEARTYPE_QUALITY;
     }
 
     SelectObject(m_measuringDC.Get(), GetHandle(entry->second));

@@ -14,6 +14,15 @@ constexpr int kHeight = 267;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(200, 0, 0);
 
+// A smoothed stem may cover none of its pixels fully.
+bool IsNear(COLORREF a, COLORREF b)
+{
+    constexpr int kTolerance = 60;
+    return std::abs(GetRValue(a) - GetRValue(b)) < kTolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) < kTolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) < kTolerance;
+}
+
 class RtfTextPictureTest : public testing::Test
 {
 protected:
@@ -37,7 +46,7 @@ protected:
         {
             for (int x = 0; x < 120; ++x)
             {
-                if (m_runner.Window().GetScreen().GetColourAt({x, y}) == colour)
+                if (IsNear(m_runner.Window().GetScreen().GetColourAt({x, y}), colour))
                     box = {std::min(box.left, x), std::min(box.bottom, y), std::max(box.right, x + 1), y + 1};
             }
         }
