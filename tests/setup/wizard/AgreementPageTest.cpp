@@ -7,6 +7,7 @@
 #include "support/DataAccess.h"
 #include "support/DialogOperator.h"
 #include "support/RemotePage.h"
+#include "support/Screenshot.h"
 #include "support/library/CapturedLog.h"
 
 #include <gmock/gmock.h>
@@ -222,6 +223,7 @@ TEST_F(AgreementPage, AFailedDatabaseTestOffersAdviceAndLogUntilTheUserLeaves)
         return [=, this, &reports](DialogOperator& user)
         {
             EXPECT_EQ(user.Text(IDC_MESSAGE_TEXT), Localized("LICENCE_DB_TEST_FAILED"));
+            KeepScreenshot(user.Window(), "database-failed");
             if (takesReport)
                 reports.push_back(TakeReport());
             user.Click(button);

@@ -93,6 +93,14 @@ TEST_F(CDStartPage, HandsAProgramThatIsNotInstalledToTheWizard)
     EXPECT_EQ(g_ProductShortName, "KWGallery");
 }
 
+TEST_F(CDStartPage, OneGameHasASetupOfItsOwnRunFirst)
+{
+    PlaceReporter("C:\\Setup\\Qrnd16su.bin");
+    Start("", "CDStartSplashPage")->CallCallback("DoButtonClick", "Drovenna");
+    EXPECT_THAT(TakeReport().GetString(), HasSubstr(R"(|"\Setup\Qrnd16su.bin" C:\windows\system32|)"));
+    EXPECT_EQ(GetCommandLineParameter("SetupProgram", MAX_PATH), "Drovenna");
+}
+
 TEST_F(CDStartPage, StartsExactlyTheInstalledProgramAndEnds)
 {
     PlaceReporter(temp.Path("My Photos\\KW.exe"));
