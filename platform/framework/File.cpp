@@ -56,6 +56,11 @@ void CFile::SeekTo(ULONGLONG position)
     Check(SetFilePointerEx(m_file.Get(), {.QuadPart = static_cast<LONGLONG>(position)}, nullptr, FILE_BEGIN));
 }
 
+void CFile::Flush()
+{
+    Check(FlushFileBuffers(m_file.Get()));
+}
+
 void CFile::SeekToEnd()
 {
     Check(SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END));

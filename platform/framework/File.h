@@ -28,6 +28,7 @@ public:
     UINT Read(void* buffer, UINT count);
     void Write(const void* data, UINT count);
     void SeekTo(ULONGLONG position);
+    void Flush();
     void SeekToEnd();
     ULONGLONG GetLength() const;
 

@@ -53,13 +53,6 @@ CString FileInFolder(const CString& folder, const char* name)
     return folder.IsEmpty() || path.GetLength() >= MAX_PATH ? CString() : path;
 }
 
-CString CurrentFolder()
-{
-    char buffer[MAX_PATH];
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
-    return {buffer, length < MAX_PATH ? static_cast<int>(length) : 0};
-}
-
 CString ReadInfValue(const char* file, const char* section, const char* key)
 {
     char value[512];
@@ -127,7 +120,7 @@ int KWRegistry::ReadInfFile(const char* infSection, const char* prefixOrIni)
     if (file.IsEmpty())
         return kPathTooLong;
     if (!PathExists(file))
-        file = FileInFolder(CurrentFolder(), kInfFileName);
+        file = FileInFolder(GetCurrentFolder(), kInfFileName);
     if (file.IsEmpty() || IsBlank(infSection))
         return kNoValue;
 

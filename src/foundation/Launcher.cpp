@@ -2,12 +2,12 @@
 
 #include "engine/CommonObjectEventManager.h"
 #include "foundation/Paths.h"
+#include "foundation/Programs.h"
 #include "foundation/Utilities.h"
 #include "framework/Handle.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,6 @@ constexpr unsigned int kWinExecSuccess = 32;
 constexpr std::size_t kRunCommandPadding = 4;
 constexpr DWORD kInputIdleTimeoutMs = 5000;
 constexpr unsigned long kAnswerPollMs = 100;
-constexpr const char* kProgramExtensions[] = {".exe", ".com", ".bat", ".cmd"};
 
 bool HasChannel()
 {
@@ -56,58 +55,6 @@ private:
     bool m_answered = false;
 };
 
-struct Command
-{
-    CString program;
-    CString arguments; // With the blank in front.
-};
-
-bool HasProgramExtension(const CString& path)
-{
-    const CString extension = GetPathExtension(path);
-    return std::ranges::any_of(kProgramExtensions,
-                               [&](const char* other) { return !extension.CompareNoCase(other); });
-}
-
-// The full path of a program that is named with a folder, which counts from the root of the current
-// drive when it is relative. Nothing when there is no such file.
-std::optional<CString> FindProgram(const CString& program)
-{
-    const bool rooted = program.View().starts_with('\\') || program.Find(':') == 1;
-    const CString path = rooted ? program : "\\" + program;
-    for (const CString& candidate : {path, path + ".exe"})
-    {
-        char fullPath[MAX_PATH];
-        const DWORD length = GetFullPathNameA(candidate, sizeof fullPath, fullPath, nullptr);
-        if (length > 0 && length < sizeof fullPath && PathExists(fullPath) && !FolderExists(fullPath))
-            return CString(fullPath);
-    }
-    return std::nullopt;
-}
-
-// Without quotes any blank might end the program. The first word with a program's extension does;
-// failing that, the longest beginning that names a file; failing that, the first word.
-Command SplitCommand(const CString& command)
-{
-    if (const int quote = command.Find('"', 1); command.View().starts_with('"') && quote > 0)
-        return {command.Mid(1, quote - 1), command.Mid(quote + 1)};
-
-    const CString words = command + ' ';
-    int programLength = words.Find(' ');
-    for (int end = programLength; end >= 0; end = words.Find(' ', end + 1))
-    {
-        // A second drive, a switch or a quote can only belong to the arguments.
-        const CString program = command.Left(end);
-        if (program.Mid(2).FindOneOf(":\"") >= 0 || program.Find(" /") >= 0)
-            break;
-        if (HasProgramExtension(program) && !FolderExists(program))
-            return {program, command.Mid(end)};
-        if (program.Find('\\') >= 0 && FindProgram(program))
-            programLength = end;
-    }
-    return {command.Left(programLength), command.Mid(programLength)};
-}
-
 bool StartHere(const CString& commandLine)
 {
     const Command command = SplitCommand(commandLine);
@@ -119,25 +66,17 @@ bool StartHere(const CString& commandLine)
     if (!path)
         return false;
     SetCurrentDirectoryA(GetPathFolder(*path));
-    const CString name = GetPathFileName(*path);
-    return StartProcess(*path, (name.Find(' ') < 0 ? name : "\"" + name + '"') + command.arguments);
+    return StartProcess(*path, QuotePathWithBlanks(GetPathFileName(*path)) + command.arguments);
 }
 
 } // namespace
 
 bool StartProcess(const char* application, CString commandLine)
 {
-    STARTUPINFOA startup{};
-    GetStartupInfoA(&startup);
-    PROCESS_INFORMATION created{};
-    if (!CreateProcessA(application, commandLine.GetBuffer(0), nullptr, nullptr, FALSE,
-                        CREATE_SEPARATE_WOW_VDM, nullptr, nullptr, &startup, &created))
-        return false;
-
-    const UniqueHandle process(created.hProcess);
-    const UniqueHandle thread(created.hThread);
-    WaitForInputIdle(process.Get(), kInputIdleTimeoutMs);
-    return true;
+    const UniqueHandle process = StartProgram(application, commandLine).process;
+    if (process)
+        WaitForInputIdle(process.Get(), kInputIdleTimeoutMs);
+    return static_cast<bool>(process);
 }
 
 void SetLauncherDispatcher(const char* name)

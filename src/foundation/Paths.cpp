@@ -85,6 +85,24 @@ CString GetExecutableFolder()
     return GetPathFolder(GetModulePath(nullptr));
 }
 
+CString GetCurrentFolder()
+{
+    char buffer[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
+    return {buffer, length < MAX_PATH ? static_cast<int>(length) : 0};
+}
+
+CurrentFolderScope::CurrentFolderScope(const char* folder)
+{
+    SetCurrentDirectoryA("\\");
+    SetCurrentDirectoryA(folder);
+}
+
+CurrentFolderScope::~CurrentFolderScope()
+{
+    SetCurrentDirectoryA(m_previous);
+}
+
 bool PathExists(const char* path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;

@@ -23,6 +23,23 @@ CString GetPathExtension(const char* path);
 // The folder of the process's executable, with its final backslash.
 CString GetExecutableFolder();
 
+// Empty when it is too long.
+CString GetCurrentFolder();
+
+// While it lives, a folder is the process's current one. A relative folder counts from the root of
+// the current drive.
+class CurrentFolderScope
+{
+public:
+    explicit CurrentFolderScope(const char* folder);
+    CurrentFolderScope(const CurrentFolderScope&) = delete;
+    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+    ~CurrentFolderScope();
+
+private:
+    const CString m_previous = GetCurrentFolder();
+};
+
 bool PathExists(const char* path);
 bool FolderExists(const char* path);
 

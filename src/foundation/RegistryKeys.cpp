@@ -71,3 +71,9 @@ std::vector<CString> GetSubkeyNames(HKEY key)
         names.emplace_back(name);
     return names;
 }
+
+LSTATUS SetTextValue(HKEY key, const char* name, const CString& text)
+{
+    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
+                          text.GetLength() + 1);
+}

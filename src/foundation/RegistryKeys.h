@@ -16,3 +16,6 @@ KW_API int DeleteKeyAndAllSubkeys(HKEY root, const char* subkey);
 void DeleteEmptyKeysUpwards(HKEY root, CString path);
 
 std::vector<CString> GetSubkeyNames(HKEY key);
+
+// Writes a REG_SZ value.
+LSTATUS SetTextValue(HKEY key, const char* name, const CString& text);

@@ -12,6 +12,7 @@
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupStartup.h"
 #include "setup/description/SetupVariables.h"
+#include "setup/postcopy/ComponentInstallers.h"
 
 namespace
 {
@@ -52,6 +53,7 @@ PageCallbacks CopyFiles::Callbacks()
         {"Break", &CopyFiles::Break},
         {"SetCopyFilesText", &CopyFiles::SetCopyFilesText},
         {"GoOn", &CopyFiles::GoOn},
+        {"ModifyAmbroIni", &CopyFiles::ModifyAmbroIni},
         {"ShowReallyFinishText", &CopyFiles::ShowReallyFinishText},
     };
 }
@@ -75,10 +77,8 @@ void CopyFiles::PostInitHook()
 {
     if (const CString obstacle = m_engine.FindObstacle(); !obstacle.IsEmpty())
         return FailWith(obstacle);
-
-    Object("ob_fensterkleinohnebar");
-    Text("txt_Contrib", "");
-    KillObject("ob_fensterkleinohnebar");
+    if (!InstallComponents())
+        return;
 
     ShowCopyControls();
     const std::optional<ProductKey> outdatedKey = FindOutdatedProductKey(m_folders.program, g_SetupFolder);
@@ -91,6 +91,17 @@ void CopyFiles::PostInitHook()
     if (outdatedKey)
         DeleteProductKey(*outdatedKey);
     DropFromGalleryDataPaths(m_folders);
+}
+
+// False when the setup ends here: for a restart of Windows, or because the user has stopped it.
+bool CopyFiles::InstallComponents()
+{
+    Object("ob_fensterkleinohnebar");
+    ComponentInstallers installers(*this);
+    installers.InstallContribComponents();
+    Text("txt_Contrib", "");
+    KillObject("ob_fensterkleinohnebar");
+    return !installers.IsRestartPending() && !m_engine.IsStopped();
 }
 
 void CopyFiles::ShowCopyControls()
@@ -220,10 +231,17 @@ void CopyFiles::GoOn(const char* /*argument*/)
     m_engine.GoOn();
 }
 
+void CopyFiles::ModifyAmbroIni(const char* /*argument*/)
+{
+    // During the copy, the lists of what was made belong to the copy thread.
+    if (m_stage != Stage::Copying && !m_isInPostCopySequence)
+        RunPostCopySequence();
+}
+
 void CopyFiles::ShowReallyFinishText(const char* /*argument*/)
 {
     // Closing the window comes here too, and no disabled button prevents that.
-    if (m_isAsking || m_stage == Stage::Complete)
+    if (m_isAsking || m_isInPostCopySequence || m_stage == Stage::Complete)
         return;
 
     Trace("   --> CopyFiles Break");

@@ -12,8 +12,8 @@
 #include <optional>
 
 // The wizard page that installs. It turns the setup description into jobs for its copy engine, makes
-// sure that nothing is in the way, shows the progress, and leaves for "FinishOK". When the user stops
-// it or a file cannot be copied, it leaves for "KestwynPage".
+// sure that nothing is in the way, shows the progress, runs the steps after the copy and leaves for
+// "FinishOK". When the user stops it or a file cannot be copied, it leaves for "KestwynPage".
 class CopyFiles : public Page
 {
     KW_PAGE_CLASS(CopyFiles)
@@ -35,6 +35,7 @@ public:
 
     // What the program that runs now, or ran last, has reported over the status channel.
     ImportResultWord GetImportResult() const { return m_importResult; }
+    void ClearImportResult() { m_importResult = 0; }
 
 private:
     enum class Stage
@@ -53,8 +54,10 @@ private:
     void Break(const char* argument);
     void SetCopyFilesText(const char* argument);
     void GoOn(const char* argument);
+    void ModifyAmbroIni(const char* argument);
     void ShowReallyFinishText(const char* argument);
 
+    bool InstallComponents();
     void ShowCopyControls();
     void QueueSetupDescription();
     CString FindFileInUse() const;
@@ -67,6 +70,7 @@ private:
     void OnCopyTimer(DWORD value);
     void UpdateProgress(const CopyStatus& status);
     void BeginFinishing();
+    bool RunPostCopySequence();
     void CompleteInstallation();
     CString TextAboutProduct(const char* key) const;
 
@@ -75,6 +79,7 @@ private:
     std::optional<CopyProgressBar> m_bar;
     Stage m_stage = Stage::Preparing;
     bool m_isAsking = false;
+    bool m_isInPostCopySequence = false;
     bool m_wantsDesktopShortcut = false;
     ImportResultWord m_importResult = 0;
     SetupStatusListener m_statusListener{GetEventManager(), *this, m_importResult};

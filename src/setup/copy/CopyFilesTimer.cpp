@@ -7,10 +7,14 @@
 #include "foundation/TraceLog.h"
 #include "framework/Exception.h"
 #include "framework/File.h"
+#include "framework/ScopeGuard.h"
 #include "setup/description/ProductNames.h"
 #include "setup/description/SetupContext.h"
+#include "setup/postcopy/ObsoleteFiles.h"
+#include "setup/postcopy/PostCopySequence.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -56,8 +60,8 @@ void CopyFiles::OnCopyTimer(DWORD /*value*/)
     if (m_engine.IsStopped())
         return;
 
-    // Timers fire in a question's run loop too, and nothing may go ahead of the answer.
-    if (m_isAsking)
+    // Timers fire while the page waits for an answer or a program too, and nothing may go ahead of those.
+    if (m_isAsking || m_isInPostCopySequence)
         return ScheduleTick();
     if (m_stage == Stage::Finishing)
         return CompleteInstallation();
@@ -100,10 +104,23 @@ void CopyFiles::BeginFinishing()
     Text("txt_Stop", "");
 }
 
+// True when the product is installed, with an uninstall list that says so.
+bool CopyFiles::RunPostCopySequence()
+{
+    m_isInPostCopySequence = true;
+    const ScopeGuard ended([this] { m_isInPostCopySequence = false; });
+    PostCopySequence sequence(*this, m_folders, m_engine.GetCreatedFiles(), m_wantsDesktopShortcut);
+    return sequence.Run() && !m_engine.IsStopped();
+}
+
 void CopyFiles::CompleteInstallation()
 {
     m_stage = Stage::Complete;
     AnimationCycle();
+    if (RunPostCopySequence() && !g_PreviousProgramPath.IsEmpty())
+        RemoveObsoleteFiles(std::exchange(g_PreviousProgramPath, {}), m_folders.program);
+
+    // After an import that failed, the page has already asked for another, and that request wins.
     Trace("   --> CopyFiles FinishOK");
     AppendLogTo(m_folders.log);
     Goto("FinishOK", g_StartCommand);

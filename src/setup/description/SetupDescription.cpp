@@ -35,6 +35,14 @@ std::vector<CString> ReadSetupList(const CString& section, const CString& stem, 
     }
 }
 
+CString TakeField(CString& value)
+{
+    const int comma = value.Find(',');
+    const CString field = value.Left(comma);
+    value = value.Mid(comma + 1);
+    return field;
+}
+
 CString ReadSetupInfo(const CString& key, const char* fallback)
 {
     return ReadSetupValue(SetupSectionName("SetupInfo"), key, fallback);

@@ -18,6 +18,10 @@ CString ReadSetupValue(const CString& section, const CString& key, const char* f
 // The values of the keys stem + 0, stem + 1, ... up to the first that is missing or empty.
 std::vector<CString> ReadSetupList(const CString& section, const CString& stem, int firstIndex = 0);
 
+// Takes the text up to the first comma, and that comma, off a value. Without a comma the field is
+// empty and the value stays.
+CString TakeField(CString& value);
+
 // A value of the section "SetupInfo". A path that is not empty ends with a backslash.
 CString ReadSetupInfo(const CString& key, const char* fallback = "");
 CString ReadSetupInfoPath(const CString& key, const char* fallback = "");

@@ -58,8 +58,7 @@ CString SetupKey::GetText(const char* name) const
 
 void SetupKey::SetText(const char* name, const CString& text)
 {
-    RegSetValueExA(m_key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
-                   text.GetLength() + 1);
+    SetTextValue(m_key.Get(), name, text);
 }
 
 bool SetupKey::IsChosen(const char* name) const

@@ -1,12 +1,13 @@
 #include "setup/pages/CleanUpCommand.h"
 
 #include "foundation/KWCommandLine.h"
+#include "foundation/Programs.h"
 
 #include <windows.h>
 
 void RunCleanUpCommand()
 {
-    const CString command = GetCommandLineParameter("CleanUp", MAX_PATH);
+    const CString command = QuoteProgram(GetCommandLineParameter("CleanUp", MAX_PATH));
     if (command.IsEmpty())
         return;
 

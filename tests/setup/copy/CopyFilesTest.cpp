@@ -163,12 +163,15 @@ void CopyingPage::InstallWholeDescription(bool fromArchive)
 
     for (const char* name : {"app.exe", "Readme.txt"})
         EXPECT_EQ(GetModificationTime(Target(name)), kPackedTimes.modification);
-    EXPECT_EQ(ReadFileTree(Target()), (FileTree{{"app.exe", files[0].second},
-                                                {"user.cfg", "the user's"},
-                                                {"Readme.txt", "read"},
-                                                {"Std\\s", "s"},
-                                                {"Help\\t", "t"},
-                                                {"Manual.pdf", "m"}}));
+    FileTree copied = ReadFileTree(Target());
+    for (const char* madeAfterTheCopy : {"Ambro.ini", "KWUninstall.ini"})
+        copied.erase(madeAfterTheCopy);
+    EXPECT_EQ(copied, (FileTree{{"app.exe", files[0].second},
+                                {"user.cfg", "the user's"},
+                                {"Readme.txt", "read"},
+                                {"Std\\s", "s"},
+                                {"Help\\t", "t"},
+                                {"Manual.pdf", "m"}}));
     const std::string productsLog =
         ReadWholeFile(m_folders.log + GetPathFileName(TraceLog::GetLogFilePath()));
     EXPECT_THAT(productsLog, HasSubstr("skipped: Missing.txt"));

@@ -18,12 +18,6 @@ bool IsFile(const CString& path)
     return PathExists(path) && !FolderExists(path);
 }
 
-CString GetCurrentFolder()
-{
-    char folder[MAX_PATH] = "";
-    return GetCurrentDirectoryA(sizeof folder, folder) < sizeof folder ? folder : "";
-}
-
 } // namespace
 
 InstallerSearch::InstallerSearch(const CString& baseFolder, CString iniFile)

@@ -1,0 +1,94 @@
+#include "setup/postcopy/ObsoleteFiles.h"
+
+#include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
+#include "framework/Handle.h"
+#include "setup/description/IniSection.h"
+#include "setup/description/SetupContext.h"
+#include "setup/postcopy/InstalledFilesList.h"
+#include "setup/postcopy/PluginFolders.h"
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+
+namespace
+{
+
+// The one spelling that all of a path's have in common: full, with long names, in upper case.
+CString Canonical(const char* path)
+{
+    CString canonical = path;
+    char buffer[MAX_PATH];
+    if (const DWORD length = GetFullPathNameA(canonical, MAX_PATH, buffer, nullptr);
+        length && length < MAX_PATH)
+        canonical = buffer;
+    if (const DWORD length = GetLongPathNameA(canonical, buffer, MAX_PATH); length && length < MAX_PATH)
+        canonical = buffer;
+    canonical.MakeUpper();
+    return WithoutBackslash(canonical);
+}
+
+// What tells a folder from all others, also behind a link or a second drive letter. Not every
+// Windows and not every file system has it.
+std::optional<std::array<DWORD, 3>> GetFolderIdentity(const char* folder)
+{
+    const UniqueHandle handle(CreateFileA(folder, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!handle || !GetFileInformationByHandle(handle.Get(), &info))
+        return std::nullopt;
+    return std::array{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+bool IsSameFolder(const char* first, const char* second)
+{
+    const auto identity = GetFolderIdentity(first);
+    return Canonical(first) == Canonical(second) || (identity && identity == GetFolderIdentity(second));
+}
+
+// The older form lists the paths in the settings themselves.
+PathSet ReadPreviousPaths(const CString& settingsFile)
+{
+    const IniSection section(settingsFile, "KWGallery_#_Setup");
+    PathSet paths;
+    for (int index = 0, count = section.GetNumber("File#"); index < count; ++index)
+        paths.insert(section.GetText(Formatted("File%d", index)));
+    for (int index = 0, count = section.GetNumber("Dir#"); index < count; ++index)
+        paths.insert(WithBackslash(section.GetText(Formatted("Dir%d", index))));
+    InstalledFilesList(section.GetText(InstalledFilesList::kKey)).Load(paths);
+    return paths;
+}
+
+void DropPaths(PathSet& paths, const PathSet& dropped)
+{
+    PathSet spellings;
+    for (const CString& path : dropped)
+        spellings.insert(Canonical(path));
+    std::erase_if(paths, [&](const CString& path) { return spellings.contains(Canonical(path)); });
+}
+
+} // namespace
+
+void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFolder)
+{
+    if (IsSameFolder(previousFolder, programFolder))
+        return;
+
+    BtString listPath;
+    g_ProductStore.ReadIniString(InstalledFilesList::kSection, InstalledFilesList::kKey, &listPath);
+    PathSet installed;
+    if (!InstalledFilesList(listPath).Load(installed))
+    {
+        Trace("       %s is kept: the new uninstall list cannot be read", previousFolder);
+        return;
+    }
+
+    RemovePluginFolder(previousFolder + "PlugIns\\");
+    const CString settingsFile = previousFolder + "Ambro.ini";
+    PathSet obsolete = ReadPreviousPaths(settingsFile);
+    DropPaths(obsolete, installed);
+    DeletePaths(obsolete);
+    DeleteFileA(settingsFile);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "framework/String.h"
+
+// Removes what the installation in the previous folder has and the one just made in the program
+// folder has not. Nothing is touched when the two folders are one, or when the new uninstall list,
+// which g_ProductStore names, cannot be read.
+void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFolder);

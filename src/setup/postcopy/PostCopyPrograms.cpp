@@ -1,0 +1,230 @@
+#include "setup/postcopy/PostCopyPrograms.h"
+
+#include "Controls/messagebox/LVXMessageBox.h"
+#include "engine/Services.h"
+#include "foundation/CheckedFormat.h"
+#include "foundation/Paths.h"
+#include "foundation/Programs.h"
+#include "foundation/TraceLog.h"
+#include "foundation/Utilities.h"
+#include "setup/copy/CopyFiles.h"
+#include "setup/copy/RunningPrograms.h"
+#include "setup/description/SetupContext.h"
+#include "setup/description/SetupDescription.h"
+#include "setup/description/SetupVariables.h"
+#include "setup/support/ImportResultWord.h"
+#include "setup/support/ServiceRequest.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace
+{
+
+constexpr unsigned long kPollPeriodMs = 100;
+constexpr int kAlways = 0; // The level of a trace line that no log leaves out.
+constexpr int kContactButton = 0;
+
+// How far the bar has come, in percent.
+enum Milestone
+{
+    kServersRegistered = 80,
+    kRunningPrograms = 85,
+    kStartingServices = 90,
+    kImporting = 100,
+};
+
+constexpr std::pair<ImportResultWord, char> kFailureLetters[] = {
+    {kImportKwiFailed, 'I'},
+    {kImportKwdFailed, 'D'},
+    {kImportKwsFailed, 'S'},
+};
+
+bool IsNtFamily()
+{
+    return g_WindowsVersion.GetVersionCode() >= WindowsVersion::kWindowsNT;
+}
+
+// False, once the user has been told, when the library is no COM server. It stays loaded.
+bool RegisterComServer(const CString& key, const CString& name)
+{
+    const HMODULE library = LoadLibraryA(name);
+    const auto registerServer = GetFunction<HRESULT WINAPI()>(library, "DllRegisterServer");
+    if (!registerServer)
+    {
+        BfxMessageBox(FormatChecked(library ? "Couldn't install COM server %s, can't find entry point"
+                                            : "Couldn't install COM server %s, can't load library",
+                                    name));
+        return false;
+    }
+
+    Trace("CopyFiles->Executing %s %s", key, name);
+    if (const HRESULT result = registerServer(); FAILED(result))
+        Trace("DllRegisterServer of %s failed with 0x%x", name, result);
+    return true;
+}
+
+void TraceExitCode(HANDLE process)
+{
+    DWORD exitCode = STILL_ACTIVE;
+    if (!GetExitCodeProcess(process, &exitCode))
+        Trace("GetExitCodeProcess failed, last error code: %d", GetLastError());
+    TraceAt(kAlways, "Process Tolvebar returned with exit code 0x%x", exitCode);
+}
+
+// The import program needs this library, so support wants to know whether it loads.
+void TraceImportLibrary(const CString& programFolder)
+{
+    const CString path = programFolder + "Morvix.dll";
+    if (const UniqueModule library(LoadLibraryA(path)); library)
+        TraceAt(kAlways, "Loading Morvix.DLL succeded");
+    else
+        TraceAt(kAlways, "Loading %s failed (Last Error code is: 0x%x)", path, GetLastError());
+}
+
+CString DescribeFailures(ImportResultWord result)
+{
+    CString letters;
+    for (const auto& [bit, letter] : kFailureLetters)
+    {
+        if (result & bit)
+            letters += letter;
+    }
+    return letters;
+}
+
+} // namespace
+
+void PostCopyPrograms::RegisterComServers()
+{
+    for (int index = 0;; ++index)
+    {
+        CString key = Formatted("Svr%d", index);
+        CString name = ReadSetupInfo(key);
+        if (name.IsEmpty())
+        {
+            key += IsNtFamily() ? "_NT" : "_98";
+            name = ReadSetupInfo(key);
+            if (name == "*")
+                continue;
+        }
+        if (name.IsEmpty() || !RegisterComServer(key, WithSetupVariables(name, m_folders)))
+            break;
+    }
+    m_progress.Show(kServersRegistered);
+}
+
+void PostCopyPrograms::RunPrograms()
+{
+    for (const Program& program : ReadPrograms("Run"))
+    {
+        m_progress.Show(kRunningPrograms);
+        if (const UniqueHandle process = Start(program))
+        {
+            WaitInRunLoop(process.Get());
+            Trace("CopyFiles->Ended %s %s", program.key, program.command);
+        }
+    }
+    m_progress.ShowBarOnly(kRunningPrograms);
+}
+
+void PostCopyPrograms::StartServices()
+{
+    if (!IsNtFamily())
+        return;
+    for (const Program& program : ReadPrograms("ServiceOn"))
+    {
+        m_progress.Show(kStartingServices);
+        RunService(program);
+    }
+    m_progress.ShowBarOnly(kStartingServices);
+}
+
+void PostCopyPrograms::RunService(const Program& program)
+{
+    const CString path = SplitCommand(program.command).program;
+    if (!FindRunningProgram({GetPathFileName(path)}).IsEmpty())
+        return Trace("CopyFiles->Skipping %s %s", program.key, program.command);
+
+    const CurrentFolderScope inItsFolder(GetPathFolder(path));
+    if (const UniqueHandle process = Start(program))
+    {
+        while (!HasEnded(process.Get()))
+            utilSleep(kPollPeriodMs);
+        Trace("CopyFiles->Ended %s %s", program.key, program.command);
+    }
+}
+
+void PostCopyPrograms::RunConfirmedPrograms()
+{
+    for (const Program& program : ReadPrograms("RunConfirmedFinish"))
+    {
+        m_page.ClearImportResult();
+        m_progress.Show(kImporting);
+        if (const UniqueHandle process = Start(program))
+        {
+            WaitInRunLoop(process.Get());
+            TraceExitCode(process.Get());
+            JudgeImport(program);
+        }
+    }
+    m_progress.ShowBarOnly(kImporting);
+}
+
+void PostCopyPrograms::JudgeImport(const Program& program)
+{
+    if (const ImportResultWord result = m_page.GetImportResult(); result & kImportConfirmed)
+    {
+        g_ProductStore.WriteIniString("Setup", "ImportFailed", DescribeFailures(result));
+        return Trace("CopyFiles->Ended %s %s", program.key, program.command);
+    }
+
+    TraceAt(kAlways, "(Last Error code is: %d)", GetLastError());
+    Trace("CopyFiles->Ended %s %s, but without success confirmation! Asking for Service Request", program.key,
+          program.command);
+    GiveUpAfterImport();
+}
+
+void PostCopyPrograms::GiveUpAfterImport()
+{
+    TraceImportLibrary(m_folders.program);
+    if (LVXMessageBox(&m_page, "GDB_TOLVEBARFAILED", "GDB_DBCORRUPT_CONTACT_BT", "COMMON_EXIT") ==
+        kContactButton)
+        SendServiceRequestMail(&m_page, "GDB_TOLVEBARFAILED_SHORT");
+    m_page.Abandon();
+}
+
+std::vector<PostCopyPrograms::Program> PostCopyPrograms::ReadPrograms(const char* stem) const
+{
+    std::vector<Program> programs;
+    for (const CString& command : ReadSetupList(SetupSectionName("SetupInfo"), stem))
+    {
+        programs.push_back({FormatChecked("%s%d", stem, programs.size()),
+                            QuoteProgram(WithSetupVariables(command, m_folders))});
+    }
+    return programs;
+}
+
+UniqueHandle PostCopyPrograms::Start(const Program& program)
+{
+    StartedProgram started = StartProgram(nullptr, program.command);
+    if (started.process)
+        Trace("CopyFiles->Started %s %s PID=%X", program.key, program.command, started.id);
+    else
+        Trace("Installing failed %s %s", program.key, program.command);
+    return std::move(started.process);
+}
+
+// The last turn delivers what the program sent just before it ended.
+void PostCopyPrograms::WaitInRunLoop(HANDLE process)
+{
+    for (;; utilSleep(kPollPeriodMs))
+    {
+        const bool hasEnded = HasEnded(process);
+        m_page.SetMaxWait(0);
+        m_page.DuringRunLoop(0);
+        if (hasEnded)
+            return;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/Handle.h"
+#include "framework/String.h"
+#include "setup/description/SetupKey.h"
+#include "setup/postcopy/PostCopyProgress.h"
+
+#include <vector>
+
+class CopyFiles;
+
+// The steps after the copy that run code which the setup description names. They expect the program
+// folder to be the current one, and wait for each program for as long as it runs.
+class PostCopyPrograms
+{
+public:
+    PostCopyPrograms(CopyFiles& page, const InstallFolders& folders, const PostCopyProgress& progress)
+        : m_page(page), m_folders(folders), m_progress(progress)
+    {
+    }
+
+    // "Svr". A library that cannot be used is reported, and ends the list.
+    void RegisterComServers();
+
+    // "Run".
+    void RunPrograms();
+
+    // "ServiceOn": on the NT family only, and only those that are not running.
+    void StartServices();
+
+    // "RunConfirmedFinish". When one ends without having confirmed its work over the status channel,
+    // the user is offered a support request and the page abandons the installation.
+    void RunConfirmedPrograms();
+
+private:
+    struct Program
+    {
+        CString key;
+        CString command;
+    };
+
+    std::vector<Program> ReadPrograms(const char* stem) const;
+    static UniqueHandle Start(const Program& program);
+    static void RunService(const Program& program);
+    void WaitInRunLoop(HANDLE process);
+    void JudgeImport(const Program& program);
+    void GiveUpAfterImport();
+
+    CopyFiles& m_page;
+    const InstallFolders& m_folders;
+    const PostCopyProgress& m_progress;
+};

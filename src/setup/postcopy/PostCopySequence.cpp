@@ -1,0 +1,261 @@
+#include "setup/postcopy/PostCopySequence.h"
+
+#include "foundation/CheckedFormat.h"
+#include "foundation/Paths.h"
+#include "foundation/Programs.h"
+#include "foundation/RegistryKeys.h"
+#include "foundation/TraceLog.h"
+#include "framework/Handle.h"
+#include "setup/copy/CopyFiles.h"
+#include "setup/description/ProductNames.h"
+#include "setup/description/SetupContext.h"
+#include "setup/description/SetupDescription.h"
+#include "setup/description/SetupVariables.h"
+#include "setup/postcopy/PluginFolders.h"
+#include "setup/postcopy/PostCopyPrograms.h"
+#include "setup/postcopy/ProgramsMenuEntry.h"
+#include "setup/postcopy/SetupRegistry.h"
+#include "setup/postcopy/ShellLinkMaker.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+constexpr const char* kSetupSection = InstalledFilesList::kSection;
+
+// How far the bar has come, in percent.
+enum Milestone
+{
+    kStarted = 0,
+    kShortcutsMade = 20,
+    kUninstallerNamed = 25,
+    kUninstallerRegistered = 30,
+    kComponentsRegistered = 40,
+    kSettingsWritten = 50,
+    kFilesSorted = 60,
+    kFoldersSorted = 70,
+};
+
+// Reads and deletes the product's settings STEM#, STEM0, STEM1 and so on.
+std::vector<CString> TakeCountedSettings(const CString& stem)
+{
+    long count = 0;
+    g_ProductStore.GetLong(kSetupSection, stem + '#', &count);
+    g_ProductStore.DeleteIniKey(kSetupSection, stem + '#');
+
+    std::vector<CString> values;
+    for (long index = 0; index < count; ++index)
+    {
+        const CString key = stem + Formatted("%ld", index);
+        if (CString value; g_ProductStore.ReadIniString(kSetupSection, key, &value) == KWRegistry::kOk)
+            values.push_back(value);
+        g_ProductStore.DeleteIniKey(kSetupSection, key);
+    }
+    return values;
+}
+
+const char* NullIfEmpty(const CString& text)
+{
+    return text.IsEmpty() ? nullptr : text.GetString();
+}
+
+} // namespace
+
+PostCopySequence::PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
+                                   bool wantsDesktopShortcut)
+    : m_page(page),
+      m_folders(folders),
+      m_createdFiles(createdFiles),
+      m_wantsDesktopShortcut(wantsDesktopShortcut),
+      m_displayName(GetEditionDisplayName(g_ProductShortName, folders.isPrimo, g_ProductShortName)),
+      m_progress(page, FormatChecked(page.StringLocalize("CREATING_START_MENU_ENTRIES"), m_displayName),
+                 page.StringLocalize("CREATING_START_MENU_DONE"))
+{
+}
+
+bool PostCopySequence::Run()
+{
+    m_progress.Show(kStarted);
+    g_ProductStore.SetIniFilePath(m_folders.program);
+    TakeOverListedSettings();
+    LoadUninstallList();
+    g_StartCommand = Expand(ReadSetupInfo("StartCommand"));
+    RemoveOldShortcuts();
+    MakeShortcuts();
+    RegisterUninstaller();
+    RegisterOtherComponents();
+    WriteSettings();
+    SortOutCreatedPaths();
+    const bool isListSaved = SaveUninstallList();
+    RegisterPluginFolder();
+    g_ProductStore.FlushIni();
+
+    const CurrentFolderScope inProgramFolder(m_folders.program);
+    PostCopyPrograms programs(m_page, m_folders, m_progress);
+    programs.RegisterComServers();
+    programs.RunPrograms();
+    programs.StartServices();
+    programs.RunConfirmedPrograms();
+    CleanUp();
+    return isListSaved;
+}
+
+// Older versions kept their uninstall information among the settings.
+void PostCopySequence::TakeOverListedSettings()
+{
+    Trace("   --> Read and remove UninstallInfo from AMBRO.INI");
+    for (const CString& file : TakeCountedSettings("File"))
+        m_uninstallPaths.insert(file);
+    for (const CString& folder : TakeCountedSettings("Dir"))
+        m_uninstallPaths.insert(WithBackslash(folder));
+}
+
+void PostCopySequence::LoadUninstallList()
+{
+    m_listPath = m_folders.program + "KWUninstall.ini";
+    g_ProductStore.ReadIniString(kSetupSection, InstalledFilesList::kKey, &m_listPath);
+    Trace("   --> Read and UninstallInfo from KWUNINSTALL.INI");
+    InstalledFilesList(m_listPath).Load(m_uninstallPaths);
+}
+
+void PostCopySequence::RemoveOldShortcuts()
+{
+    Trace("   --> CopyFiles Start Menu (remove old entries)");
+    for (auto path = m_uninstallPaths.begin(); path != m_uninstallPaths.end();)
+    {
+        if (path->View().ends_with(".lnk"))
+            DeleteFileA(m_uninstallPaths.extract(path++).value());
+        else
+            ++path;
+    }
+}
+
+void PostCopySequence::MakeShortcuts()
+{
+    constexpr int kSharesOfBar = PostCopyProgress::kAll / kShortcutsMade;
+
+    Trace("   --> CopyFiles Start Menu (set new entries)");
+    const CString section = EditionSectionName("SetupMenu", m_folders.isPrimo);
+    const int announcedCount = std::atoi(ReadSetupValue(section, "MenuEintrag#", "30"));
+    const std::vector<CString> lines = ReadSetupList(section, "MenuEintrag" + g_LanguageLetter);
+    {
+        ShellLinkMaker maker(&g_CreatedFolders, &m_createdFiles);
+        for (int index = 0; index < std::ssize(lines); ++index)
+        {
+            const ProgramsMenuEntry entry = ProgramsMenuEntry::Parse(lines[index], m_folders);
+            if (!entry.SuitsWindows(g_WindowsVersion.GetVersionCode()))
+                continue;
+            if (!entry.IsForMissingManual())
+                MakeShortcut(maker, entry, index == 0 && m_wantsDesktopShortcut);
+            m_progress.Show(index - 1, kSharesOfBar * announcedCount);
+        }
+    }
+    m_progress.Show(kShortcutsMade);
+}
+
+void PostCopySequence::MakeShortcut(IShortcutMaker& maker, const ProgramsMenuEntry& entry, bool alsoOnDesktop)
+{
+    const char* const arguments = NullIfEmpty(entry.arguments);
+    const char* const workingFolder = NullIfEmpty(entry.workingFolder);
+    const char* const iconFile = NullIfEmpty(entry.iconFile);
+
+    const std::size_t countBefore = m_createdFiles.size();
+    maker.CreateProgramsLink(entry.name, entry.group, entry.target, arguments, workingFolder, iconFile);
+    if (alsoOnDesktop)
+        maker.CreateDesktopLink(entry.name, "", entry.target, arguments, workingFolder, iconFile);
+    if (entry.isShared && m_createdFiles.size() > countBefore)
+        m_createdFiles.pop_back();
+}
+
+void PostCopySequence::RegisterUninstaller()
+{
+    Trace("   --> CopyFiles Uninstall Info");
+    UniqueKey key;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey + m_displayName, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                    KEY_WRITE, nullptr, key.Put(), nullptr);
+    SetTextValue(key.Get(), "DisplayName", m_displayName);
+    m_progress.Show(kUninstallerNamed);
+    SetTextValue(key.Get(), "UninstallString", QuoteProgram(Expand(ReadSetupInfo("UninstallCommand"))));
+    m_progress.Show(kUninstallerRegistered);
+}
+
+void PostCopySequence::RegisterOtherComponents()
+{
+    Trace("   --> CopyFiles Register other Components");
+    const CString section = SetupSectionName("SetupInfo");
+    const std::vector<CString> products = ReadSetupList(section, "ProductToRegister", 1);
+    const std::vector<CString> paths = ReadSetupList(section, "PathToRegister", 1);
+    for (std::size_t index = 0; index < std::min(products.size(), paths.size()); ++index)
+    {
+        if (g_IniStore.ReadInfFile(products[index], nullptr) == KWRegistry::kOk)
+            g_IniStore.SetIniFilePath(Expand(paths[index]));
+    }
+    m_progress.Show(kComponentsRegistered);
+}
+
+void PostCopySequence::WriteSettings()
+{
+    Trace("   --> CopyFiles Ambro.ini Entries");
+    WriteSetupRegistry(m_folders);
+    m_progress.Show(kSettingsWritten);
+    g_ProductStore.FlushIni();
+}
+
+void PostCopySequence::SortOutCreatedPaths()
+{
+    Trace("   --> CopyFiles CleanupDirs");
+    PathSet cleanUpFolders;
+    for (const CString& folder : ReadSetupList(SetupSectionName("CleanupDirs"), "CleanupDir"))
+        cleanUpFolders.insert(m_folders.program + folder);
+
+    // A folder's own entry, which ends with a backslash, goes the way of the files in it.
+    const auto sortOut = [&](const CString& path)
+    { (cleanUpFolders.contains(GetPathFolder(path)) ? m_cleanUpPaths : m_uninstallPaths).insert(path); };
+
+    Trace("   --> CopyFiles Write UninstallInfo");
+    for (const BtString& file : std::exchange(m_createdFiles, {}))
+        sortOut(file.GetString());
+    m_progress.Show(kFilesSorted);
+    for (const BtString& folder : std::exchange(g_CreatedFolders, {}))
+        sortOut(WithBackslash(folder));
+    m_progress.Show(kFoldersSorted);
+}
+
+bool PostCopySequence::SaveUninstallList()
+{
+    if (!InstalledFilesList(m_listPath).Save(m_uninstallPaths))
+    {
+        Trace("   --> CopyFiles UninstallInfo falied to write!!");
+        return false;
+    }
+    g_ProductStore.WriteIniString(kSetupSection, InstalledFilesList::kKey, m_listPath);
+    Trace("   --> CopyFiles UninstallInfo written");
+    return true;
+}
+
+void PostCopySequence::RegisterPluginFolder()
+{
+    if (ReadSetupInfo("Plugins").Left(1).CompareNoCase("y") != 0)
+        return;
+    AddPluginFolder(m_folders.program + "PlugIns\\");
+    Trace("   --> CopyFiles Plugins");
+}
+
+void PostCopySequence::CleanUp()
+{
+    Trace("   --> CopyFiles Files and Dirs to remove");
+    DeletePaths(m_cleanUpPaths);
+    Trace("   --> CopyFiles Files and Dirs removed");
+}
+
+CString PostCopySequence::Expand(const CString& value) const
+{
+    return WithSetupVariables(value, m_folders);
+}

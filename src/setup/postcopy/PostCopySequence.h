@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/String.h"
+#include "setup/copy/FolderPath.h"
+#include "setup/description/SetupKey.h"
+#include "setup/postcopy/InstalledFilesList.h"
+#include "setup/postcopy/PostCopyProgress.h"
+
+class CopyFiles;
+class IShortcutMaker;
+struct ProgramsMenuEntry;
+
+// Everything that turns the copied files into an installed product: shortcuts, uninstall
+// information, settings, and the programs that the setup description names. An object runs once.
+class PostCopySequence
+{
+public:
+    PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
+                     bool wantsDesktopShortcut);
+
+    // Empties the created files and g_CreatedFolders into the uninstall list, and is false when
+    // that could not be saved. The page's run loop turns while a program is waited for, and an
+    // import that does not confirm its work makes the page abandon the installation.
+    bool Run();
+
+private:
+    void TakeOverListedSettings();
+    void LoadUninstallList();
+    void RemoveOldShortcuts();
+    void MakeShortcuts();
+    void MakeShortcut(IShortcutMaker& maker, const ProgramsMenuEntry& entry, bool alsoOnDesktop);
+    void RegisterUninstaller();
+    void RegisterOtherComponents();
+    void WriteSettings();
+    void SortOutCreatedPaths();
+    bool SaveUninstallList();
+    void RegisterPluginFolder();
+    void CleanUp();
+
+    CString Expand(const CString& value) const;
+
+    CopyFiles& m_page;
+    const InstallFolders& m_folders;
+    PathList& m_createdFiles;
+    const bool m_wantsDesktopShortcut;
+    const CString m_displayName;
+    const PostCopyProgress m_progress;
+
+    CString m_listPath;
+    PathSet m_uninstallPaths;
+    PathSet m_cleanUpPaths; // Needed only by the programs that the sequence runs.
+};

@@ -1,0 +1,290 @@
+#include "Installation.h"
+
+#include "foundation/Paths.h"
+#include "setup/postcopy/ObsoleteFiles.h"
+#include "setup/postcopy/PluginFolders.h"
+#include "setup/postcopy/ProgramsMenuEntry.h"
+#include "setup/postcopy/SetupRegistry.h"
+#include "support/DialogOperator.h"
+
+#include <gmock/gmock.h>
+
+#include <shlobj.h>
+
+#include <set>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace
+{
+
+// Target, arguments, working folder and icon file, as the shell reads them back.
+std::vector<CString> LoadShortcut(const CString& path)
+{
+    CoInitialize(nullptr);
+    ComPtr<IShellLinkA> link;
+    ComPtr<IPersistFile> file;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                link.PutVoid())) ||
+        FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid())) ||
+        FAILED(file->Load(path.ToWide().c_str(), STGM_READ)))
+        return {};
+
+    char fields[4][MAX_PATH] = {};
+    int iconIndex = 0;
+    link->GetPath(fields[0], MAX_PATH, nullptr, 0);
+    link->GetArguments(fields[1], MAX_PATH);
+    link->GetWorkingDirectory(fields[2], MAX_PATH);
+    link->GetIconLocation(fields[3], MAX_PATH, &iconIndex);
+    return {std::begin(fields), std::end(fields)};
+}
+
+std::string ListOf(const std::set<CString>& paths)
+{
+    std::string text;
+    for (const CString& path : paths)
+        text += (path + "\r\n").View();
+    return text;
+}
+
+CString PluginFolder(int index)
+{
+    char folder[MAX_PATH];
+    return GetPluginFolder(folder, sizeof folder, index) ? folder : "";
+}
+
+class AfterTheCopy : public Installation
+{
+protected:
+    CString Setting(const char* section, const char* key) const
+    {
+        return GetIniText(Target("Ambro.ini"), section, key);
+    }
+
+    // Installs into "Old\", and makes that the previous installation.
+    void InstallPrevious()
+    {
+        const CString newTarget = std::exchange(m_target, Path("Old\\"));
+        Offer("app.exe");
+        Offer("Docs\\Deep\\help.txt");
+        SetList("SetupMenu", "MenuEintragE",
+                {"Ärger.lnk,Group,%DEST%app.exe,,,", "Old.lnk,Gone,%DEST%app.exe,,,"});
+        m_setup.Set("SetupInfo", "Plugins", "y");
+        ASSERT_EQ(Install(), "FinishOK");
+        g_PreviousProgramPath = std::exchange(m_target, newTarget);
+        m_previousFiles = ReadFileTree(Path("Old\\"));
+    }
+
+    FileTree m_previousFiles;
+};
+
+TEST_F(AfterTheCopy, ShortcutsLoadBackAndTheListNamesExactlyWhatWasMade)
+{
+    for (const char* name : {"app.exe", "Docs\\manual.pdf", "Scratch\\import.dat"})
+        Offer(name);
+    SetList("SetupMenu", "MenuEintragE",
+            {"%PRODUCT%.lnk,Maker\\Photos,%DEST%app.exe,a%COMMA%b,%DEST%Docs,%DEST%app.exe",
+             "Manual.lnk,Maker,%DEST%Docs\\manual.pdf,,,", "Missing.lnk,Maker,%DEST%missing.pdf,,,",
+             "Shared.lnk,,%DEST%app.exe,,,,shared"});
+    m_setup.Set("SetupMenu", "MenuEintragG0", "German.lnk,,%DEST%app.exe,,,");
+    m_setup.Set("CleanupDirs", "CleanupDir0", "Scratch\\");
+    m_setup.Set("SetupInfo", "StartCommand", "%DEST%app.exe /first");
+    m_setup.Set("SetupInfo", "UninstallCommand", "%DEST%app.exe /remove");
+    m_setup.Set("SetupInfo", "Plugins", "Yes");
+    SetupKey::Create(SetupKey::kExtra).SetFlag("Sct", SetupKey::kChosen);
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(m_wizard->GetPage()->GetArgument(), Target("app.exe /first"));
+    const CString menuLink = Path("Menu\\Maker\\Photos\\Kestwyn Netra.lnk");
+    const CString desktopLink = Path("Desktop\\Kestwyn Netra.lnk");
+    for (const CString& link : {menuLink, desktopLink})
+        EXPECT_THAT(LoadShortcut(link),
+                    ElementsAre(Target("app.exe"), "a,b", Target("Docs"), Target("app.exe")));
+    EXPECT_THAT(LoadShortcut(Path("Menu\\Shared.lnk")), ElementsAre(Target("app.exe"), "", "", ""));
+    EXPECT_EQ(ReadFileTree(Path("Menu\\")).size(), 3u);
+    EXPECT_FALSE(Exists(Target("Scratch")));
+
+    EXPECT_EQ(Setting("KWGallery_#_Setup", "KWUninstall"), Target("KWUninstall.ini"));
+    EXPECT_EQ(ReadWholeFile(Target("KWUninstall.ini")),
+              ListOf({Target(), Target("app.exe"), Target("Docs\\"), Target("Docs\\manual.pdf"), desktopLink,
+                      menuLink, Path("Menu\\Maker\\"), Path("Menu\\Maker\\Photos\\"),
+                      Path("Menu\\Maker\\Manual.lnk")}));
+
+    const char* const key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestwyn Netra";
+    EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, key, "DisplayName"), "Kestwyn Netra");
+    EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, key, "UninstallString"),
+              QuotePath(Target("app.exe")) + " /remove");
+    EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
+}
+
+TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
+{
+    WriteWholeFile(Path("Menu\\Old.lnk"), "link");
+    WriteWholeFile(Path("List.txt"), ListOf({"C:\\kept.txt", Path("Menu\\Old.lnk")}));
+    WriteWholeFile(Target("Ambro.ini"),
+                   ("[KWGallery_#_Setup]\r\nFile#=2\r\nFile1=C:\\legacy.txt\r\nDir#=1\r\n"
+                    "Dir0=C:\\Legacy\r\nKWUninstall=" +
+                    Path("List.txt"))
+                       .View());
+    m_setup.Set("SetupMenu", "MenuEintragE0", "New.lnk,,%DEST%app.exe,,,");
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_FALSE(Exists(Path("Menu\\Old.lnk")));
+    EXPECT_EQ(ReadWholeFile(Path("List.txt")), ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\",
+                                                       Path("Menu\\New.lnk"), Path("List.txt")}));
+    for (const char* key : {"File#", "File1", "Dir#", "Dir0"})
+        EXPECT_EQ(Setting("KWGallery_#_Setup", key), "(none)");
+}
+
+TEST_F(AfterTheCopy, SettingsGoOnlyToProductsThatAreDescribed)
+{
+    WriteWholeFile(Target("Ambro.ini"), "[KWLumbra_#_S]\r\nOwn=user's\r\nEmpty=\r\n");
+    m_product.RegisterIniFolder(Target());
+    SetList("SetupInfo", "ShortId", {"KWGallery", "NoShortId"});
+    SetList("SetupRegistry_KWGallery", "RegistryEintrag", {"S,Key%LANG%,%DEST%,more"});
+    SetList("SetupRegistry_KWGallery", "RegistryEintragNoSFS", {"S,Plain,yes"});
+    SetList("SetupRegistry_KWGallery", "RegistryEintragNoOverwrite", {"S,Own,x", "S,Empty,x", "S,Plain,x"});
+    SetList("SetupRegistry_NoShortId", "RegistryEintrag", {"S,Stray,x"});
+    InstallFolders folders;
+    folders.program = Target();
+
+    WriteSetupRegistry(folders);
+    for (const auto& [key, value] : {std::pair<const char*, CString>{"KeyE", Target(",more")},
+                                     {"Plain", "yes"},
+                                     {"Own", "user's"},
+                                     {"Empty", "x"},
+                                     {"Stray", "(none)"}})
+        EXPECT_EQ(Setting("KWLumbra_#_S", key), value) << key;
+
+    g_SetupArchive = std::make_unique<KWArc>(Path("").GetString(), "");
+    SetList("SetupRegistry_KWGallery", "RegistryEintragNoSFS", {"S,Plain,changed"});
+    WriteSetupRegistry(folders);
+    EXPECT_EQ(Setting("KWLumbra_#_S", "Plain"), "yes");
+}
+
+TEST_F(AfterTheCopy, OtherComponentsArePointedAtTheirSettings)
+{
+    g_ProductStore.Init("Branthe", "Another", "1.0", "Another", nullptr);
+    SetList("SetupInfo", "ProductToRegister", {"Unread", "KWGallery", "NoShortId"});
+    SetList("SetupInfo", "PathToRegister", {"C:\\Unread\\", "%DEST%Part\\", "C:\\Stray\\"});
+    ASSERT_EQ(Install(), "FinishOK");
+    EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, CString(ProductDescription::kRegistryKey) + "\\IniFilePath",
+                              nullptr),
+              Target("Part\\"));
+}
+
+TEST_F(AfterTheCopy, ServersAndProgramsRunInTheirOrderAndFolders)
+{
+    Offer("server.dll", ReadWholeFile(BesideTestProgram("RefusingServer.dll")));
+    Offer("run.bat", "@echo %1> run.txt\r\n@exit 259\r\n");
+    Offer("Service\\start.bat", "@echo on> service.txt\r\n");
+    WriteWholeFile(Path("New.exe"), ReadWholeFile("C:\\windows\\system32\\hostname.exe"));
+    m_setup.Set("SetupInfo", "Svr0_NT", "*");
+    m_setup.Set("SetupInfo", "Svr1_98", "old.dll");
+    m_setup.Set("SetupInfo", "Svr1_NT", "server.dll");
+    m_setup.Set("SetupInfo", "Svr2", "missing.dll");
+    m_setup.Set("SetupInfo", "Svr3", "server.dll");
+    SetList("SetupInfo", "Run", {"missing.exe", "%DEST%run.bat %LANG%"});
+    SetList("SetupInfo", "ServiceOn", {"%DEST%POSTCOPYTESTS.exe", "%DEST%Service\\start.bat"});
+    SetList("SetupInfo", "RunConfirmedFinish", {"missing.exe"});
+    const CString currentFolder = GetCurrentFolder();
+    const WhenDialogOpens answer(
+        [](DialogOperator& user)
+        {
+            EXPECT_EQ(user.Text(0xFFFF), "Couldn't install COM server missing.dll, can't load library");
+            user.Click(IDOK);
+        });
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    const std::string log = m_log.Take();
+    EXPECT_TRUE(
+        HoldsInOrder(log, {"UninstallInfo written", "Executing Svr1_NT server.dll", "failed with 0x80070005",
+                           "Installing failed Run0", "Started Run1 " + QuotePath(Target("run.bat")) + " E",
+                           "Ended Run1", "Skipping ServiceOn0", "Started ServiceOn1", "Ended ServiceOn1",
+                           "Installing failed RunConfirmedFinish0", "Files and Dirs removed"}));
+    EXPECT_THAT(log, Not(HasSubstr("Svr3")));
+    EXPECT_EQ(ReadWholeFile(Target("run.txt")), "E\r\n");
+    EXPECT_TRUE(Exists(Target("Service\\service.txt")));
+    EXPECT_EQ(Setting("KWGallery_#_Setup", "ImportFailed"), "(none)");
+    EXPECT_EQ(GetCurrentFolder(), currentFolder);
+}
+
+TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
+{
+    InstallPrevious();
+    WriteWholeFile(Path("Old\\Docs\\notes.txt"), "the user's");
+    WriteWholeFile(Path("Legacy\\file"), "");
+    for (const auto& [key, value] : {std::pair<const char*, CString>{"File#", "2"},
+                                     {"File1", Path("Legacy\\file")},
+                                     {"Dir#", "1"},
+                                     {"Dir0", Path("Legacy")}})
+        WritePrivateProfileStringA("KWGallery_#_Setup", key, value, Path("Old\\Ambro.ini"));
+    SetList("SetupMenu", "MenuEintragE", {"äRGER.lnk,GROUP,%DEST%app.exe,,,", ""});
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    DeleteFileA(Path("Old\\Ambro.ini.bak"));
+    EXPECT_EQ(ReadFileTree(Path("Old\\")), (FileTree{{"Docs\\notes.txt", "the user's"}}));
+    for (const char* folder : {"Old\\Docs\\Deep", "Menu\\Gone", "Legacy"})
+        EXPECT_FALSE(Exists(Path(folder))) << folder;
+    EXPECT_THAT(LoadShortcut(Path("Menu\\Group\\Ärger.lnk")), ElementsAre(Target("app.exe"), "", "", ""));
+    EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
+    EXPECT_TRUE(g_PreviousProgramPath.IsEmpty());
+}
+
+TEST_F(AfterTheCopy, ThePreviousInstallationStaysAfterAnUnconfirmedImport)
+{
+    InstallPrevious();
+    m_setup.Set("SetupInfo", "RunConfirmedFinish0", "cmd /c exit 3");
+    constexpr int kExitButton = 2;
+    const WhenDialogOpens answer([](DialogOperator& user) { user.Click(kExitButton); });
+
+    EXPECT_EQ(Install(), "KestwynPage");
+
+    // The settings are the previous installation's again, and loading them adds to their file.
+    EXPECT_EQ(GetIniText(Path("Old\\Ambro.ini"), "KWGallery_#_Setup", "KWUninstall"),
+              Path("Old\\KWUninstall.ini"));
+    m_previousFiles.erase("Ambro.ini");
+    EXPECT_THAT(ReadFileTree(Path("Old\\")), testing::IsSupersetOf(m_previousFiles));
+    EXPECT_TRUE(
+        HoldsInOrder(m_log.Take(), {"exit code 0x3", "without success confirmation", "Morvix.dll failed"}));
+}
+
+TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSpelling)
+{
+    InstallPrevious();
+    MakeFolders(Target("KWUninstall.ini"));
+    ASSERT_EQ(Install(), "FinishOK");
+    EXPECT_THAT(m_log.Take(), HasSubstr("UninstallInfo falied to write!!"));
+    RemoveObsoleteFiles(Path("Old\\"), Target());
+    EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
+
+    // With this empty list, everything would be obsolete.
+    WriteWholeFile(Path("List.txt"), "");
+    g_ProductStore.WriteIniString("Setup", "KWUninstall", Path("List.txt"));
+    for (const CString& spelling : {Path("OLD\\"), Path("Menu\\..\\Old\\"), "\\\\?\\" + Path("Old\\")})
+        RemoveObsoleteFiles(Path("Old\\"), spelling);
+    EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
+}
+
+TEST(MenuEntry, MissingCommasAndWebAddresses)
+{
+    const ProgramsMenuEntry cut = ProgramsMenuEntry::Parse("a.lnk,Group,third", {});
+    EXPECT_THAT((std::array{cut.name, cut.group, cut.target, cut.iconFile}),
+                ElementsAre("a.lnk", "Group", "", "third"));
+    EXPECT_FALSE(ProgramsMenuEntry::Parse("a,b,c,,,shared", {}).isShared);
+
+    const ProgramsMenuEntry web = ProgramsMenuEntry::Parse("a.lnk,,http://example.com,,,", {});
+    for (int code = WindowsVersion::kWindows95; code <= WindowsVersion::kNewer; ++code)
+    {
+        EXPECT_EQ(web.SuitsWindows(code), code == 4 || code >= 6) << code;
+        EXPECT_TRUE(cut.SuitsWindows(code));
+    }
+}
+
+} // namespace
