@@ -26,3 +26,12 @@ const FindRecord* DirectoryReader::Next()
     }
     return nullptr;
 }
+
+DirectoryContent::DirectoryContent(const CString& directory) : path(directory)
+{
+    DirectoryReader reader(directory);
+    isOpen = reader.IsOpen();
+    foundNothing = reader.FoundNothing();
+    while (const FindRecord* const entry = reader.Next())
+        (IsFolder(*entry) ? folders : files).push_back(*entry);
+}

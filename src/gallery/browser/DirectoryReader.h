@@ -4,6 +4,7 @@
 #include "gallery/browser/IFileBrowseOwner.h"
 
 #include <cstdint>
+#include <deque>
 
 // One pass over the entries of a directory, in the order of the file system.
 class DirectoryReader
@@ -31,6 +32,18 @@ private:
     std::intptr_t m_search;
     bool m_foundNothing;
     bool m_atStart = true;
+};
+
+// All that one pass has found.
+struct DirectoryContent
+{
+    explicit DirectoryContent(const CString& directory);
+
+    CString path;
+    bool isOpen;
+    bool foundNothing;
+    std::deque<FindRecord> folders;
+    std::deque<FindRecord> files;
 };
 
 inline bool IsFolder(const FindRecord& entry)

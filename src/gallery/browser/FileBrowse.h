@@ -10,11 +10,13 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <source_location>
 #include <vector>
 
 class CKWProgressBar;
 class ShellIcon;
+struct DirectoryContent;
 struct ShellRow;
 
 // Keeps one current folder and lists it into the rows of its owner:
@@ -162,8 +164,9 @@ private:
     // FolderScan.cpp. The first three are false when the folder cannot be read.
     bool List(const Listing& listing);
     bool ListWithoutShell(const Listing& listing, CKWProgressBar* progress);
-    bool ListDirectory(CString directory, const Listing& listing, CKWProgressBar* progress);
-    void AddDirectoryRow(const CString& directory, const char* name);
+    bool ListDirectory(const DirectoryContent& content, const Listing& listing, CKWProgressBar* progress);
+    void AddDirectoryRows(const DirectoryContent& content);
+    void AddFileRows(const DirectoryContent& content, CKWProgressBar* progress);
     bool AskForRetry();
     void CheckMediaChanged();
     void AddNetworkRows(const std::vector<CString>& names, long key);
@@ -172,11 +175,12 @@ private:
     bool PassesFilter(const CString& directory, const FindRecord& file) const;
 
     // ShellRows.cpp
-    bool BuildShellFolder(bool bFolders, bool bPreviews, TreeNode* node, CKWProgressBar* progress);
+    std::optional<DirectoryContent> BuildShellFolder(bool bFolders, bool bPreviews, TreeNode* node,
+                                                     CKWProgressBar* progress);
     ShellFolder OpenShellFolder(const CString& path, bool bPreviews);
     ShellFolder OpenFileSystemPart(const CString& part, CString* fsPath) const;
-    void AddShellRows(IShellFolder* folder, const Listing& listing, bool atTopLevel,
-                      CKWProgressBar* progress);
+    void AddShellRows(IShellFolder* folder, const DirectoryContent* content, const Listing& listing,
+                      bool atTopLevel, CKWProgressBar* progress);
     void AddShellFolderRow(const ShellRow& row, ShellIcon& icon, TreeNode* node);
 
     IFileBrowseOwner* m_owner;

@@ -11,9 +11,11 @@
 #include "gallery/browser/FileTypes.h"
 #include "gallery/browser/PathForms.h"
 
+#include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace
 {
@@ -24,8 +26,13 @@ constexpr std::size_t kRowsPerProgressUpdate = 100;
 constexpr DWORD kDriveListSize = 1024;
 constexpr int kRetry = 0;
 
-// Keyed by the name in upper case.
-using SortedFiles = std::map<CString, FindRecord>;
+struct ListedFile
+{
+    CString upperCaseName;
+    const FindRecord* record;
+
+    std::string_view Key() const { return upperCaseName.View(); }
+};
 
 std::unique_ptr<CKWProgressBar> StartProgress()
 {
@@ -35,23 +42,29 @@ std::unique_ptr<CKWProgressBar> StartProgress()
     return progress;
 }
 
-void Collect(SortedFiles& files, const FindRecord& file, CKWProgressBar* progress)
+ListedFile ToListedFile(const FindRecord& file)
 {
-    CString key = file.name;
-    key.MakeUpper();
-    // Most file systems deliver their names in this order, for which the hint saves the search.
-    files.try_emplace(files.end(), std::move(key), file);
-    if (progress && files.size() % kFilesPerProgressUpdate == 0)
-        progress->UpdateProgressBar(true);
+    CString name = file.name;
+    name.MakeUpper();
+    return {std::move(name), &file};
 }
 
-void AddFileRows(IFileBrowseOwner& owner, const SortedFiles& files, CKWProgressBar* progress)
+// Of names that differ only in case, the first one stays.
+void SortByName(std::vector<ListedFile>& files)
+{
+    // Most file systems deliver their names in this order.
+    if (!std::ranges::is_sorted(files, {}, &ListedFile::Key))
+        std::ranges::stable_sort(files, {}, &ListedFile::Key);
+    files.erase(std::ranges::unique(files, {}, &ListedFile::Key).begin(), files.end());
+}
+
+void EmitFileRows(IFileBrowseOwner& owner, const std::vector<ListedFile>& files, CKWProgressBar* progress)
 {
     std::size_t count = 0;
-    for (const auto& [upperCaseName, file] : files)
+    for (const auto& [upperCaseName, record] : files)
     {
         const FileType type = GetFileTypeOf(upperCaseName.View());
-        owner.AddFileRow(file.name, type.icon, type.key, true, &file);
+        owner.AddFileRow(record->name, type.icon, type.key, true, record);
         if (progress && ++count % kRowsPerProgressUpdate == 0)
             progress->UpdateProgressBar(true);
     }
@@ -97,9 +110,8 @@ bool FileBrowse::List(const Listing& listing)
 
     m_bBelowRoot = true;
     m_owner->ClearRows(listing.folders && !m_owner->IsTreeMode(), listing.files);
-    BuildShellFolder(listing.folders, listing.files, listing.node, progress.get());
-    if (listing.files && IsDirectoryPath(m_szFsPath))
-        return ListDirectory(m_szFsPath, listing, progress.get());
+    if (const auto content = BuildShellFolder(listing.folders, listing.files, listing.node, progress.get()))
+        return ListDirectory(*content, listing, progress.get());
     m_owner->OnPathChanged(listing.folders, listing.files);
     TraceStep("FileBrowse::ScanDir - Return 1");
     return true;
@@ -125,49 +137,61 @@ bool FileBrowse::ListWithoutShell(const Listing& listing, CKWProgressBar* progre
         return listLevel(3, [&] { AddDriveRows(); });
     if (IsServerPath(m_szPath))
         return listLevel(4, [&] { ListServerShares(m_szPeek = m_szPath); });
-    return ListDirectory(m_szPath, listing, progress);
+    return ListDirectory(DirectoryContent(m_szPath), listing, progress);
 }
 
-bool FileBrowse::ListDirectory(CString directory, const Listing& listing, CKWProgressBar* progress)
+bool FileBrowse::ListDirectory(const DirectoryContent& content, const Listing& listing,
+                               CKWProgressBar* progress)
 {
-    DirectoryReader reader(directory);
-    if (!reader.IsOpen() && !reader.FoundNothing())
+    if (!content.isOpen && !content.foundNothing)
         return false;
     // With the shell, the rows have been cleared and the folders listed.
     if (!IsShellInUse())
         m_owner->ClearRows(listing.folders, listing.files);
-    if (reader.FoundNothing())
+    if (content.foundNothing)
     {
         m_owner->OnPathChanged(true, true);
         TraceStep("FileBrowse::ScanDir - Return 5");
         return true;
     }
 
-    JpegCache* const cache = m_owner->GetJpegCache();
     CheckMediaChanged();
-    SortedFiles files;
-    while (const FindRecord* const entry = reader.Next())
-    {
-        if (IsFolder(*entry) && listing.folders && !IsShellInUse())
-            AddDirectoryRow(directory, entry->name);
-        if (IsFolder(*entry) || !listing.files)
-            continue;
-        if (cache)
-            cache->RemoveIfStampDiffers(directory + '\\' + entry->name,
-                                        static_cast<DWORD>(entry->time_write));
-        if (PassesFilter(directory, *entry))
-            Collect(files, *entry, progress);
-    }
-    AddFileRows(*m_owner, files, progress);
+    if (listing.folders && !IsShellInUse())
+        AddDirectoryRows(content);
+    if (listing.files)
+        AddFileRows(content, progress);
     m_owner->OnPathChanged(listing.folders, listing.files);
     TraceStep("FileBrowse::ScanDir - End");
     return true;
 }
 
-void FileBrowse::AddDirectoryRow(const CString& directory, const char* name)
+void FileBrowse::AddDirectoryRows(const DirectoryContent& content)
 {
-    const char* const icon = HasSubfolders(directory + '\\' + name) ? kFolderWithSubfoldersIcon : kFolderIcon;
-    AddPlainFolderRow(*m_owner, name, icon, kPlainKey);
+    for (const FindRecord& folder : content.folders)
+    {
+        const bool withPlus = HasSubfolders(content.path + '\\' + folder.name);
+        AddPlainFolderRow(*m_owner, folder.name, withPlus ? kFolderWithSubfoldersIcon : kFolderIcon,
+                          kPlainKey);
+    }
+}
+
+void FileBrowse::AddFileRows(const DirectoryContent& content, CKWProgressBar* progress)
+{
+    JpegCache* const cache = m_owner->GetJpegCache();
+    std::vector<ListedFile> files;
+    files.reserve(content.files.size());
+    for (const FindRecord& file : content.files)
+    {
+        if (cache)
+            cache->RemoveIfStampDiffers(content.path + '\\' + file.name, static_cast<DWORD>(file.time_write));
+        if (!PassesFilter(content.path, file))
+            continue;
+        files.push_back(ToListedFile(file));
+        if (progress && files.size() % kFilesPerProgressUpdate == 0)
+            progress->UpdateProgressBar(true);
+    }
+    SortByName(files);
+    EmitFileRows(*m_owner, files, progress);
 }
 
 bool FileBrowse::HasSubfolders(const CString& path)

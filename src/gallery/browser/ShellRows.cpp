@@ -3,11 +3,16 @@
 #include "Controls/progress/KWProgressBar.h"
 #include "engine/Page.h"
 #include "foundation/Paths.h"
+#include "gallery/browser/DirectoryReader.h"
 #include "gallery/browser/FileBrowse.h"
 #include "gallery/browser/PathForms.h"
 #include "gallery/browser/ShellIcon.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <ranges>
+#include <string>
 #include <utility>
 
 struct ShellRow
@@ -24,6 +29,8 @@ namespace
 {
 
 constexpr int kItemsPerProgressUpdate = 100;
+// Naming one subfolder to the shell costs about as much as its passing over this many files.
+constexpr std::size_t kFilesPerLookUp = 50;
 
 // Where a row is going to stand.
 struct RowPlace
@@ -66,6 +73,37 @@ std::optional<ShellRow> DescribeItem(IShellFolder* folder, const ITEMIDLIST* ite
     return row;
 }
 
+// The shell may show these as folders.
+bool IsArchive(const FindRecord& file)
+{
+    const char* const dot = std::strrchr(file.name, '.');
+    return dot && (_stricmp(dot, ".zip") == 0 || _stricmp(dot, ".cab") == 0);
+}
+
+// To enumerate subfolders the shell reads the whole directory again. Where that holds mostly files, it
+// is quicker to name the few entries that may be folders.
+std::vector<IdList> GetSubfolders(IShellFolder* folder, HWND window, const DirectoryContent* content)
+{
+    if (!content || content->files.size() <= kFilesPerLookUp * (content->folders.size() + 1))
+        return EnumerateItems(folder, window, SHCONTF_FOLDERS);
+
+    std::vector<IdList> items;
+    const auto lookUp = [&](const FindRecord& entry)
+    {
+        std::wstring name = CString(entry.name).ToWide();
+        IdList item;
+        if (!(entry.attrib & _A_HIDDEN) &&
+            SUCCEEDED(folder->ParseDisplayName(window, nullptr, name.data(), nullptr, item.Put(), nullptr)) &&
+            GetItemAttributes(folder, item.Get(), SFGAO_FOLDER))
+        {
+            items.push_back(std::move(item));
+        }
+    };
+    std::ranges::for_each(content->folders, lookUp);
+    std::ranges::for_each(content->files | std::views::filter(IsArchive), lookUp);
+    return items;
+}
+
 ShellIcon IconOf(IShellFolder* folder, const ITEMIDLIST* item, const ShellRow& row)
 {
     ShellIcon icon(folder, item);
@@ -76,16 +114,12 @@ ShellIcon IconOf(IShellFolder* folder, const ITEMIDLIST* item, const ShellRow& r
 
 } // namespace
 
-// With bPreviews the listing is that of the current folder, whose paths are brought up to date.
-bool FileBrowse::BuildShellFolder(bool bFolders, bool bPreviews, TreeNode* node, CKWProgressBar* progress)
+// With bPreviews the listing is that of the current folder: its paths are brought up to date and, if it
+// is a directory, the result is its content.
+std::optional<DirectoryContent> FileBrowse::BuildShellFolder(bool bFolders, bool bPreviews, TreeNode* node,
+                                                             CKWProgressBar* progress)
 {
     TraceStep("FileBrowse::BuildShellFolder Begin, bFolders=%d, bPreviews=%d", bFolders, bPreviews);
-    if (!IsShellInUse())
-    {
-        TraceStep("FileBrowse::BuildShellFolder Return 1");
-        return false;
-    }
-
     const bool tree = m_owner->IsTreeMode();
     CString path = node ? CString(GetDisplayPath(false, node)) : m_szPath;
     ShellFolder folder = OpenShellFolder(path, bPreviews);
@@ -110,18 +144,21 @@ bool FileBrowse::BuildShellFolder(bool bFolders, bool bPreviews, TreeNode* node,
     if (bFolders && !tree)
         m_IconPictures.ReleaseIconPictures();
 
+    std::optional<DirectoryContent> content;
+    if (bPreviews && IsDirectoryPath(m_szFsPath))
+        content.emplace(m_szFsPath);
     try
     {
         const Listing listing{bFolders, bPreviews && m_owner->IsExplorerMode(), node};
         if (listing.folders || listing.files)
-            AddShellRows(folder.Get(), listing, path.Find('\\') < 0, progress);
+            AddShellRows(folder.Get(), content ? &*content : nullptr, listing, path.Find('\\') < 0, progress);
     }
     catch (...)
     {
         TraceException();
     }
     TraceStep("FileBrowse::BuildShellFolder End");
-    return true;
+    return content;
 }
 
 ShellFolder FileBrowse::OpenShellFolder(const CString& path, bool bPreviews)
@@ -170,14 +207,16 @@ ShellFolder FileBrowse::OpenFileSystemPart(const CString& part, CString* fsPath)
 }
 
 // The file rows of the listing are the explorer's previews of the subfolders.
-void FileBrowse::AddShellRows(IShellFolder* folder, const Listing& listing, bool atTopLevel,
-                              CKWProgressBar* progress)
+void FileBrowse::AddShellRows(IShellFolder* folder, const DirectoryContent* content, const Listing& listing,
+                              bool atTopLevel, CKWProgressBar* progress)
 {
     const Page* const page = m_owner->GetPage();
     const RowPlace place{m_owner->IsTreeMode(), folder == m_desktop.Get(), atTopLevel};
     std::vector<std::pair<CString, CString>> unsortedPreviews;
     int count = 0;
-    for (const IdList& item : EnumerateItems(folder, page ? page->GetHWnd() : nullptr, SHCONTF_FOLDERS))
+    // The desktop has more children than its directory.
+    for (const IdList& item :
+         GetSubfolders(folder, page ? page->GetHWnd() : nullptr, place.onDesktop ? nullptr : content))
     {
         if (progress && ++count % kItemsPerProgressUpdate == 0)
             progress->UpdateProgressBar(true);
