@@ -46,13 +46,6 @@ CString SlotText(int index)
     return index == DriveFolderList::kParent ? CString(kParentText) : Formatted("TFld%d", index + 1);
 }
 
-CString GetCurrentFolder()
-{
-    char folder[MAX_PATH];
-    const DWORD length = GetCurrentDirectoryA(sizeof folder, folder);
-    return {folder, length < sizeof folder ? static_cast<int>(length) : 0};
-}
-
 bool IsListed(const WIN32_FIND_DATAA& entry)
 {
     constexpr std::string_view kCachePrefix = "CACHE";
