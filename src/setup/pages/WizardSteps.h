@@ -16,6 +16,8 @@ inline constexpr const char* kAgreementPage = "Lizence";
 inline constexpr const char* kRequiredComponentsPage = "Selector1Page";
 inline constexpr const char* kOptionalComponentsPage = "Selector1bPage";
 inline constexpr const char* kFoldersPage = "Drives";
+inline constexpr const char* kContentsPage = "Selector2Page";
+inline constexpr const char* kPhotoContentsPage = "Selector2bPage";
 inline constexpr const char* kCopyingPage = "CopyFiles";
 inline constexpr const char* kExitPage = "KestwynPage";
 } // namespace wizard

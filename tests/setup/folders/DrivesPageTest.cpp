@@ -1,4 +1,6 @@
+#include "Controls/shell/ShellTree.h"
 #include "foundation/Paths.h"
+#include "framework/Splitter.h"
 #include "pageglue/PageRegistry.h"
 #include "resources/MessageBoxIds.h"
 #include "setup/description/SetupKey.h"
@@ -23,14 +25,19 @@ constexpr int kSecond = IDC_MESSAGE_BUTTON2;
 constexpr const char* kLeavesProgram = "If you choose another program folder";
 constexpr const char* kLeavesData = "Your galleries lie in the data folder";
 
-WhenDialogOpens ExpectMessage(const CString& part, int button = kFirst)
+auto Answer(const CString& part, int button)
 {
-    return WhenDialogOpens(
-        [=](DialogOperator& user)
-        {
-            EXPECT_THAT(user.Text(IDC_MESSAGE_TEXT).GetString(), HasSubstr(part.GetString()));
-            user.Click(button);
-        });
+    return [=](DialogOperator& user)
+    {
+        EXPECT_THAT(user.Text(IDC_MESSAGE_TEXT).GetString(), HasSubstr(part.GetString()));
+        user.Click(button);
+    };
+}
+
+CShellTree& TreeOf(const DialogOperator& picker)
+{
+    const HWND pane = GetDlgItem(picker.Control(AFX_IDW_PANE_FIRST), CSplitterWnd::IdFromRowCol(0, 0));
+    return dynamic_cast<CShellTree&>(*CWnd::FromHandle(pane));
 }
 
 // The sample's folders page among blank neighbours.
@@ -65,7 +72,7 @@ protected:
     // Enter goes on without leaving the edit first.
     void ConfirmAndAnswer(const CString& part, int button = kFirst)
     {
-        const WhenDialogOpens answer = ExpectMessage(part, button);
+        const WhenDialogOpens answer(Answer(part, button));
         m_wizard->Press(VK_RETURN);
     }
 
@@ -86,6 +93,23 @@ protected:
         ConfirmAndAnswer(kLeavesProgram);
         EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
         EXPECT_EQ(RegisteredIniFolder(), m_newProgram);
+    }
+
+    // Picks a folder in the dialog of a browse button, and answers the message that is to follow, if any.
+    void Browse(const char* browseButton, const CString& folder, const char* message = nullptr,
+                int button = kFirst)
+    {
+        MakeFolders(folder);
+        std::optional<WhenDialogOpens> answer;
+        const WhenDialogOpens pick(
+            [&](DialogOperator& picker)
+            {
+                TreeOf(picker).ShowTree(folder);
+                if (message)
+                    answer.emplace(Answer(message, button));
+                SendMessageA(picker.Window(), WM_COMMAND, IDOK, 0);
+            });
+        m_wizard->Click(browseButton);
     }
 
     std::optional<PageRunner> m_wizard;
@@ -169,7 +193,7 @@ TEST_F(FoldersPage, AsksBeforeAnEarlierInstallationsFolderIsLeftUntilTheUserAgre
     for (const auto& [button, kept] : {std::pair(kSecond, m_oldData), {kFirst, m_newData}})
     {
         m_wizard->SetEdit("ed_datapath", m_newData);
-        const WhenDialogOpens answer = ExpectMessage(kLeavesData, button);
+        const WhenDialogOpens answer(Answer(kLeavesData, button));
         m_wizard->Press(VK_TAB);
         EXPECT_EQ(Data(), kept);
     }
@@ -201,6 +225,18 @@ TEST_F(FoldersPage, AnEarlierInstallationSurvivesBackAndCancelAfterTheConfirmati
     EXPECT_EQ(Settings::GetBaseDir(), m_oldProgram);
 }
 
+TEST_F(FoldersPage, TheEarlierFolderInAnotherSpellingIsNotOneToClearOut)
+{
+    InstallEarlier();
+    char shortName[MAX_PATH] = {};
+    GetShortPathNameA(m_oldProgram, shortName, MAX_PATH);
+    Open();
+    m_wizard->SetEdit("ed_programpath", CString(shortName) + "\\.");
+    ConfirmAndAnswer(kLeavesProgram);
+    EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
+    EXPECT_EQ(g_PreviousProgramPath, "");
+}
+
 TEST_F(FoldersPage, AVersionTooOldToBeProposedKeepsItsIniFolderToo)
 {
     InstallEarlier("2,0,0,0");
@@ -223,6 +259,46 @@ TEST_F(FoldersPage, AVersionTooOldToBeProposedKeepsItsIniFolderToo)
     EXPECT_EQ(RegisteredIniFolder(), m_newProgram);
     CancelWizard(*m_wizard->GetPage());
     EXPECT_EQ(RegisteredIniFolder(), m_oldProgram);
+}
+
+TEST_F(FoldersPage, BrowsingStartsInTheProposedFolderWithoutLeavingItBehind)
+{
+    MakeFolders(Path("Programs"));
+    Open();
+    const WhenDialogOpens cancel(
+        [&](DialogOperator& picker)
+        {
+            CString start;
+            TreeOf(picker).GetSelectedPath(start);
+            EXPECT_EQ(WithBackslash(start), m_defaultProgram);
+            EXPECT_EQ(picker.Title(), "Choose the program folder");
+            KeepScreenshot(m_wizard->GetHWnd(), "folders-page-browsing");
+        });
+    m_wizard->Click("bu_browse_program");
+    EXPECT_EQ(Program(), m_defaultProgram);
+    EXPECT_FALSE(Exists(m_defaultProgram));
+
+    // The edits are back in their places in the tab order.
+    m_wizard->Press(VK_TAB);
+    EXPECT_EQ(m_wizard->GetPage()->GetFocusButton(), m_wizard->Find("ed_datapath"));
+}
+
+TEST_F(FoldersPage, ABrowsedFolderIsTakenOnlyWhenItSuits)
+{
+    WriteVersion(m_oldProgram, "2,50,0,0");
+    InstallFirstGeneration(m_oldData);
+    Open();
+
+    Browse("bu_browse_program", m_oldProgram, "This folder holds Kestwyn 2.", kSecond);
+    EXPECT_EQ(Program(), m_defaultProgram);
+    Browse("bu_browse_program", m_oldProgram, "This folder holds Kestwyn 2.", kFirst);
+    EXPECT_EQ(Program(), m_oldProgram);
+
+    Browse("bu_browse_data", m_newData);
+    Browse("bu_browse_data", Path("a;b"), "The name of the data folder");
+    EXPECT_EQ(Data(), m_newData);
+    Browse("bu_browse_data", m_oldData, "data of an earlier version", kSecond);
+    EXPECT_EQ(Data(), kDefaultData);
 }
 
 TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)

@@ -11,6 +11,7 @@
 #include "setup/copy/FolderPath.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupKey.h"
+#include "setup/pages/WizardSteps.h"
 #include "setup/pages/folders/DataFolder.h"
 #include "setup/pages/folders/FolderProposal.h"
 #include "setup/pages/folders/FolderRules.h"
@@ -43,9 +44,20 @@ void HandOver(const CString& programFolder, const DataLocations& data)
                          .isPrimo = IsPrimoRequested()});
 }
 
+// Without short names, dots and doubled separators, as far as the folder exists.
+CString PlainSpelling(const CString& folder)
+{
+    char path[MAX_PATH];
+    const auto fits = [](DWORD length) { return length > 0 && length < MAX_PATH; };
+    const bool isResolved = fits(GetFullPathNameA(folder, MAX_PATH, path, nullptr)) &&
+                            fits(GetLongPathNameA(path, path, MAX_PATH));
+    return isResolved ? WithBackslash(path) : folder;
+}
+
+// A previous program folder is cleared out after the copy, so it must not be the chosen one in disguise.
 void ForgetIfKept(CString& previous, const CString& chosen)
 {
-    if (previous.CompareNoCase(chosen) == 0)
+    if (PlainSpelling(previous).CompareNoCase(PlainSpelling(chosen)) == 0)
         previous.Empty();
 }
 
@@ -66,7 +78,7 @@ void DrivesPage::bu_ok_clk(const char*)
 
     ForgetIfKept(g_PreviousProgramPath, m_ProgramPath);
     ForgetIfKept(g_PreviousDataPath, m_DataPath);
-    Goto(IsPhotoProduct() ? "Selector2bPage" : "Selector2Page");
+    Goto(IsPhotoProduct() ? wizard::kPhotoContentsPage : wizard::kContentsPage);
 }
 
 bool DrivesPage::ConfirmInstalledVersion()
