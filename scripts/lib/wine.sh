@@ -36,6 +36,8 @@ make_prefix() {
     DISPLAY= run_wine wineboot --init >/dev/null 2>&1 || fail "Wine cannot make a prefix in $WINEPREFIX"
     DISPLAY= run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     DISPLAY= run_wine reg add 'HKLM\Software\Wine\Drives' /v d: /d cdrom /f >/dev/null
+    # S: takes the screenshots. As a hard disk it would vie with C: for the proposed data folder.
+    DISPLAY= run_wine reg add 'HKLM\Software\Wine\Drives' /v s: /d network /f >/dev/null
     in_prefix "$wine_server" -w
 
     local link

@@ -25,6 +25,8 @@ TEST_F(FolderRules, NameTheFirstRuleThatIsBroken)
         {FolderOfLength(244), FolderOfLength(234), ""},
         {"D:\\On the CD\\", good, "DRV_NOFIXEDDRIVE"},
         {"\\\\server\\share\\", good, "DRV_NOFIXEDDRIVE"},
+        {"S:\\Mapped\\", good, "DRV_NOFIXEDDRIVE"},
+        {good, "S:\\Mapped\\", ""},
         {"..\\Relative\\", good, "DRV_NOFIXEDDRIVE"},
         {"C:\\#\\", "D:\\", "DRV_NOFIXEDDRIVE"},
         {good, "", "DRV_NOFIXEDDRIVE"},
