@@ -15,6 +15,7 @@
 #include "foundation/Localizer.h"
 #include "foundation/ProductVersion.h"
 #include "foundation/log/LogFile.h"
+#include "gallery/page/GalerieSpeichernPage.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSlotPool.h"
 #include "setup/copy/CopyFiles.h"
@@ -54,6 +55,8 @@ LauncherChannel g_launcherChannel;
 const PageClassRegistration<FinishOK> g_finishPageClass;
 
 // The gallery save page.
+Parameter s_SpeichernParameter;
+const PageClassRegistration<GalerieSpeichernPage> g_galerieSpeichernPageClass;
 
 // The product's version information.
 ProductVersionInfo g_productVersionInfo;
