@@ -2,14 +2,15 @@
 //
 // Starts the setup with the command line COMMAND. Without SHOTS it leaves the wizard to the user and
 // passes on its exit code. With SHOTS it takes each page's defaults, prints and dismisses every message
-// box, saves a picture of each into that folder, and succeeds only if the finish page was reached.
+// box, saves a picture of each into that folder, and succeeds only if the finish page was reached, or the
+// program ended on the gallery save page.
 
+#include "Print.h"
 #include "support/Screenshot.h"
 #include "support/Wait.h"
 #include "support/WizardDriver.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -18,17 +19,8 @@ namespace
 {
 
 constexpr const char* kFinishPage = "FinishOK";
+constexpr const char* kSavePage = "GalerieSpeichern";
 constexpr int kMostTries = 2;
-
-void Print(const CString& line)
-{
-    const std::wstring wide = line.ToWide();
-    std::string utf8(WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide.size(), nullptr, 0, nullptr, nullptr),
-                     0);
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide.size(), utf8.data(), utf8.size(), nullptr, nullptr);
-    std::puts(utf8.c_str());
-    std::fflush(stdout);
-}
 
 class UnattendedRun
 {
@@ -44,7 +36,7 @@ public:
         }
         if (const DWORD code = m_wizard.GetExitCode())
             throw std::runtime_error(Formatted("the wizard has ended with the code %lu", code));
-        return m_page == kFinishPage;
+        return m_page == kFinishPage || m_page == kSavePage;
     }
 
 private:
