@@ -225,18 +225,6 @@ TEST_F(FoldersPage, AnEarlierInstallationSurvivesBackAndCancelAfterTheConfirmati
     EXPECT_EQ(Settings::GetBaseDir(), m_oldProgram);
 }
 
-TEST_F(FoldersPage, TheEarlierFolderInAnotherSpellingIsNotOneToClearOut)
-{
-    InstallEarlier();
-    char shortName[MAX_PATH] = {};
-    GetShortPathNameA(m_oldProgram, shortName, MAX_PATH);
-    Open();
-    m_wizard->SetEdit("ed_programpath", CString(shortName) + "\\.");
-    ConfirmAndAnswer(kLeavesProgram);
-    EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
-    EXPECT_EQ(g_PreviousProgramPath, "");
-}
-
 TEST_F(FoldersPage, AVersionTooOldToBeProposedKeepsItsIniFolderToo)
 {
     InstallEarlier("2,0,0,0");

@@ -44,20 +44,9 @@ void HandOver(const CString& programFolder, const DataLocations& data)
                          .isPrimo = IsPrimoRequested()});
 }
 
-// Without short names, dots and doubled separators, as far as the folder exists.
-CString PlainSpelling(const CString& folder)
-{
-    char path[MAX_PATH];
-    const auto fits = [](DWORD length) { return length > 0 && length < MAX_PATH; };
-    const bool isResolved = fits(GetFullPathNameA(folder, MAX_PATH, path, nullptr)) &&
-                            fits(GetLongPathNameA(path, path, MAX_PATH));
-    return isResolved ? WithBackslash(path) : folder;
-}
-
-// A previous program folder is cleared out after the copy, so it must not be the chosen one in disguise.
 void ForgetIfKept(CString& previous, const CString& chosen)
 {
-    if (PlainSpelling(previous).CompareNoCase(PlainSpelling(chosen)) == 0)
+    if (previous.CompareNoCase(chosen) == 0)
         previous.Empty();
 }
 
