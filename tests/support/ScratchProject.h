@@ -14,4 +14,14 @@ public:
         for (const auto& [name, content] : files)
             WriteWholeFile(Path(name), content);
     }
+
+    // Adds the files of another project, except those that this one has.
+    void TakeRestFrom(const char* folder) const
+    {
+        for (const auto& [name, content] : ReadFileTree(folder))
+        {
+            if (!Exists(Path(name.c_str())))
+                WriteWholeFile(Path(name.c_str()), content);
+        }
+    }
 };

@@ -9,7 +9,12 @@
 namespace
 {
 
-constexpr int kLineY = 247;
+// In dialog units, so that the line keeps clear of the note with any font. It is 247 pixels with the usual
+// one.
+constexpr int kLineY = 152;
+
+// The pixels that the skin's panel and its row of buttons take from the template's room.
+constexpr CSize kSkinAllowance{5, 20};
 
 // An edit control breaks its lines only at a carriage return with a line feed.
 CString WithEditLineEnds(CString text)
@@ -57,7 +62,10 @@ BOOL ServiceRequestDialog::OnInitDialog()
 {
     CKWDialog::OnInitDialog();
     SetWindowTextA(GetLocalized("SR_ACTIVE"));
-    AddHorizontalLine(kLineY);
+    ResizeDialogWindow(kSkinAllowance.cx, kSkinAllowance.cy);
+    CRect line(0, kLineY, 0, kLineY);
+    ::MapDialogRect(m_hWnd, &line);
+    AddHorizontalLine(line.top);
     m_descriptionLabel.SetWindowTextA(GetLocalized("SR_SHORTDESC"));
     m_phoneLabel.SetWindowTextA(GetLocalized("SR_PHONENUMBER"));
     m_timeLabel.SetWindowTextA(GetLocalized("SR_TIMEANDDAY"));
@@ -67,11 +75,14 @@ BOOL ServiceRequestDialog::OnInitDialog()
     AddButton(m_cancel, "cancel", "COMMON_CANCEL");
     ArrangeModalButtons();
 
-    m_description.SetWindowTextA(WithEditLineEnds(m_data->Description));
+    const CString description = WithEditLineEnds(m_data->Description);
+    m_description.SetWindowTextA(description);
+    m_description.SetSel(description.GetLength(), description.GetLength());
+    m_description.SetFocus();
     m_includeLogs.SetCheck(m_data->IncludeLogs);
     m_includeLogs.EnableWindow(m_data->IncludeLogs || !m_data->LockIncludeLogs);
     LogLoadedModules();
-    return TRUE;
+    return FALSE;
 }
 
 void ServiceRequestDialog::AddButton(CKWButton& button, const char* type, const char* key)
