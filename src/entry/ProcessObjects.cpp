@@ -5,6 +5,7 @@
 // destroyed, those below it do not exist.
 
 #include "Controls/KWDialog.h"
+#include "Controls/messagebox/HinweisfensterPage.h"
 #include "Controls/progress/ProgressDisplays.h"
 #include "Controls/save/SpeichernDialog.h"
 #include "components/InternetExplorerVersion.h"
@@ -23,6 +24,7 @@
 #include "setup/pages/CDStartSplashPage.h"
 #include "setup/pages/FinishOK.h"
 #include "setup/pages/KestwynPage.h"
+#include "setup/pages/ProgOhneBarPage.h"
 #include "setup/pages/agreement/LizencePage.h"
 #include "setup/pages/components/Selector1Page.h"
 #include "setup/pages/contents/Selector2Page.h"
@@ -62,6 +64,7 @@ const PageClassRegistration<GalerieSpeichernPage> g_galerieSpeichernPageClass;
 ProductVersionInfo g_productVersionInfo;
 
 // The message page.
+const PageClassRegistration<HinweisfensterPage> g_hinweisfensterPageClass;
 
 // The licence-agreement page.
 const PageClassRegistration<LizencePage> g_agreementPageClass;
@@ -73,6 +76,7 @@ ProcessObject<Localizer> g_localizer;
 ProcessObject<ExceptionLog> g_exceptionLog;
 
 // The progress page without a bar.
+const PageClassRegistration<ProgOhneBarPage> g_progOhneBarPageClass;
 
 // The components page and the contents page.
 const PageClassRegistration<Selector1Page> g_componentsPageClass;

@@ -9,7 +9,9 @@ class Page;
 // The result is the position of the chosen key, from 0. Escape chooses the last one. Without a first
 // key, or with a third but no second, nothing is shown and the result is 1.
 //
-// Without a channel the box is a skinned dialog, and mode, disableCaller and helpKey play no part.
+// Without a channel the box is a skinned dialog, and mode, disableCaller and helpKey play no part. With
+// one it is a HinweisfensterPage over the outermost page, which answers through that channel. The result
+// is then 3 when the page was closed without a button, and 1 when it could not be made.
 int LVXMessageBox(Page* page, const char* titleKey, const char* textKey, const char* firstKey,
                   const char* secondKey, const char* thirdKey, bool mode, bool disableCaller,
                   const char* helpKey, const char* channel);
