@@ -23,7 +23,7 @@ std::string GetSetting(const char* section, const char* key)
 
 const char* InLanguage(const char* english, const char* german)
 {
-    return GetSetting("Viewer", "Language") == "G" ? german : english;
+    return GetSetting("Registration", "Language") == "G" ? german : english;
 }
 
 std::string GetModulePath(HMODULE module)

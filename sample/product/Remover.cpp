@@ -29,7 +29,7 @@ bool UserAgrees()
 Paths ReadInstalledPaths(const std::string& programFolder)
 {
     const std::string listPath = GetSetting("Setup", "KWUninstall");
-    Paths paths{listPath, programFolder + "Ambro.ini"};
+    Paths paths{listPath, programFolder + "Ambro.ini", programFolder + "Ambro.ini.bak"};
     std::ifstream list(listPath);
     for (std::string line; std::getline(list, line);)
         paths.insert(line);

@@ -55,8 +55,8 @@ std::string CaptionOf(const std::string& path)
 {
     const std::string name = GetFileName(path);
     char caption[MAX_PATH];
-    GetPrivateProfileStringA(GetSetting("Viewer", "Language").c_str(), name.c_str(), name.c_str(), caption,
-                             sizeof caption, (GetProgramFolder() + "Captions.ini").c_str());
+    GetPrivateProfileStringA(GetSetting("Registration", "Language").c_str(), name.c_str(), name.c_str(),
+                             caption, sizeof caption, (GetProgramFolder() + "Captions.ini").c_str());
     return caption;
 }
 

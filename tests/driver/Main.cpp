@@ -18,6 +18,7 @@
 namespace
 {
 
+constexpr const char* kCopyingPage = "CopyFiles";
 constexpr const char* kFinishPage = "FinishOK";
 constexpr const char* kSavePage = "GalerieSpeichern";
 constexpr int kMostTries = 2;
@@ -46,34 +47,40 @@ private:
         if (const std::optional<DialogView> dialog = m_wizard.LookAtDialog())
             return Dismiss(*dialog);
 
-        const PageView page = m_wizard.LookAtPage();
-        if (page.name.IsEmpty() || !IsWindowEnabled(m_wizard.GetWindow()))
+        const CString name = m_wizard.GetPageName();
+        if (name.IsEmpty() || !IsWindowEnabled(m_wizard.GetWindow()))
             return false;
-        if (page.name != m_page)
-            Enter(page);
-        if (!m_mustAct)
-            return std::exchange(m_texts, TextsOf(page)) != m_texts;
-        return Act(page);
+        if (name != m_page)
+            Enter(name);
+        if (m_page == kCopyingPage)
+            return HasCopyAdvanced();
+        return m_mustAct && Act();
     }
 
-    void Enter(const PageView& page)
+    // The host has painted and shown the page by the time it answers another call.
+    void Enter(const CString& name)
     {
-        m_page = page.name;
+        m_page = name;
         m_mustAct = true;
-        Print("Page: " + page.name);
-        SavePicture(m_wizard.GetWindow(), page.name);
+        Print("Page: " + name);
+        UpdateWindow(m_wizard.GetWindow());
+        m_wizard.GetPageName();
+        SavePicture(m_wizard.GetWindow(), name);
     }
 
     // The finish page is closed, since its default would leave the product running.
-    bool Act(const PageView& page)
+    bool Act()
     {
+        const PageView page = m_wizard.LookAtPage();
+        if (page.name != m_page)
+            return false;
         const auto button = std::ranges::find_if(page.elements, &PageElement::IsDefault);
-        if (page.name == kFinishPage)
+        if (m_page == kFinishPage)
             m_wizard.Press(VK_ESCAPE);
         else if (button != page.elements.end())
         {
-            if (++m_tries[page.name] > kMostTries)
-                throw std::runtime_error("the page " + page.name + " refuses its defaults");
+            if (++m_tries[m_page] > kMostTries)
+                throw std::runtime_error("the page " + m_page + " refuses its defaults");
             m_wizard.Click(button->name);
         }
         m_mustAct = false;
@@ -92,13 +99,10 @@ private:
         return m_wizard.Answer(dialog, times == 1 && dialog.buttons.size() > 1 ? 1 : 0);
     }
 
-    // A page whose texts change, as during the copy, is still at work.
-    static CString TextsOf(const PageView& page)
+    bool HasCopyAdvanced()
     {
-        CString texts;
-        for (const PageElement& element : page.elements)
-            texts += element.text;
-        return texts;
+        const std::vector<PageElement> shown = m_wizard.LookAtPage("CopyingDone").elements;
+        return !shown.empty() && std::exchange(m_progress, shown.front().text) != shown.front().text;
     }
 
     void SavePicture(HWND window, const CString& name)
@@ -112,7 +116,7 @@ private:
     const WizardDriver& m_wizard;
     CString m_shots;
     CString m_page;
-    CString m_texts;
+    CString m_progress;
     std::map<CString, int> m_tries;
     int m_pictures = 0;
     bool m_mustAct = false;

@@ -34,6 +34,19 @@ CString ReadText(IAccessible& page, HRESULT (WINAPI IAccessible::*read)(VARIANT,
     return (page.*read)(ChildId(child), text.Put()) == S_OK && text ? CString(text.Get()) : CString();
 }
 
+CString NameOf(IAccessible& page, LONG child)
+{
+    return ReadText(page, &IAccessible::get_accDescription, child);
+}
+
+ComPtr<IAccessible> PageOf(HWND window)
+{
+    ComPtr<IAccessible> page;
+    if (window)
+        AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), page.PutVoid());
+    return page;
+}
+
 // An edit has a value and no name; all others have a name and no value.
 PageElement ReadElement(IAccessible& page, LONG child)
 {
@@ -43,7 +56,7 @@ PageElement ReadElement(IAccessible& page, LONG child)
     CSize size;
     page.accLocation(&corner.x, &corner.y, &size.cx, &size.cy, ChildId(child));
     return {
-        ReadText(page, &IAccessible::get_accDescription, child),
+        NameOf(page, child),
         ReadText(page, &IAccessible::get_accName, child) + ReadText(page, &IAccessible::get_accValue, child),
         state.lVal, CRect(corner, size)};
 }
@@ -144,24 +157,31 @@ HWND WizardDriver::GetWindow() const
     return windows.empty() ? nullptr : windows.front();
 }
 
-PageView WizardDriver::LookAtPage() const
+CString WizardDriver::GetPageName() const
 {
-    const HWND window = GetWindow();
-    ComPtr<IAccessible> page;
-    if (!window ||
-        FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), page.PutVoid())))
+    const ComPtr<IAccessible> page = PageOf(GetWindow());
+    return page ? NameOf(*page.Get(), CHILDID_SELF) : CString();
+}
+
+PageView WizardDriver::LookAtPage(const char* onlyElement) const
+{
+    const ComPtr<IAccessible> page = PageOf(GetWindow());
+    if (!page)
         return {};
 
     const auto outline = [&]
     {
         LONG count = 0;
         page->get_accChildCount(&count);
-        return std::pair(ReadText(*page.Get(), &IAccessible::get_accDescription, CHILDID_SELF), count);
+        return std::pair(NameOf(*page.Get(), CHILDID_SELF), count);
     };
     const auto [name, count] = outline();
     PageView view{name, {}};
     for (LONG child = 1; child <= count; ++child)
-        view.elements.push_back(ReadElement(*page.Get(), child));
+    {
+        if (!onlyElement || NameOf(*page.Get(), child) == onlyElement)
+            view.elements.push_back(ReadElement(*page.Get(), child));
+    }
 
     // The host goes on between the calls.
     return outline() == std::pair(name, count) ? view : PageView();
@@ -182,7 +202,7 @@ std::optional<DialogView> WizardDriver::LookAtDialog() const
 bool WizardDriver::WaitForPage(const char* name) const
 {
     bool shown = false;
-    WaitUntil([&] { return (shown = LookAtPage().name == name) || !IsRunning(); });
+    WaitUntil([&] { return (shown = GetPageName() == name) || !IsRunning(); });
     return shown;
 }
 
@@ -204,7 +224,7 @@ std::optional<PageElement> WizardDriver::WaitForElement(const char* name) const
     WaitUntil(
         [&]
         {
-            const PageView page = LookAtPage();
+            const PageView page = LookAtPage(name);
             if (const PageElement* const element = page.Find(name);
                 element && element->IsEnabled() && IsWindowEnabled(GetWindow()))
                 found = *element;

@@ -61,7 +61,10 @@ public:
     // Null while the host shows none.
     HWND GetWindow() const;
 
-    PageView LookAtPage() const;
+    // Empty while there is no page. It is much quicker than a look at the whole page.
+    CString GetPageName() const;
+    // With a name, only that element is read.
+    PageView LookAtPage(const char* onlyElement = nullptr) const;
     // The topmost one; a progress display is none.
     std::optional<DialogView> LookAtDialog() const;
 
