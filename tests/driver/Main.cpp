@@ -90,7 +90,7 @@ private:
     // The second button is the one that Escape stands for. A box that comes back gets the first.
     bool Dismiss(const DialogView& dialog)
     {
-        Print("Message: " + dialog.title + ": " + dialog.text);
+        Print("Message: " + (dialog.title.IsEmpty() ? dialog.text : dialog.title + ": " + dialog.text));
         SavePicture(dialog.window, "message");
         const int times = ++m_tries[dialog.text];
         if (times > kMostTries)
