@@ -78,8 +78,7 @@ void LogJodRegistration()
     {
         Trace(
             "MdacVersion: HKLM\\Software\\Classes\\.jod is \"%s\", not \"%s\" (happens sometimes, still "
-            "works "
-            "fine though, thus ignored)",
+            "works fine though, thus ignored)",
             value, kExpected);
     }
     else if (value > kExpected)

@@ -1,16 +1,20 @@
 // The compiler has no structured exception handling. So a vectored handler resumes the faulting
 // thread in a stub that fakes a call from the faulting instruction to the translator, and with
-// -fnon-call-exceptions the code around that instruction is prepared for an exception.
+// -fnon-call-exceptions the code around that instruction is prepared for an exception. A fault in
+// code that cannot be unwound that way is caught by a frame handler, which leaves it with longjmp.
 
 #include "foundation/MachineFault.h"
 
 #include "foundation/Paths.h"
 #include "framework/Handle.h"
 #include "framework/Modules.h"
+#include "framework/ScopeGuard.h"
 
 #include <unwind.h>
 
+#include <csetjmp>
 #include <cstdlib>
+#include <utility>
 
 extern "C" void FaultStub() asm("kw_fault_stub");
 
@@ -23,6 +27,7 @@ struct ThreadFaults
     FaultTranslator translator;
     DWORD code;
     const void* address;
+    std::jmp_buf* recovery; // Of the innermost CallForeignCode.
 };
 
 thread_local constinit ThreadFaults g_thread{};
@@ -81,6 +86,58 @@ LONG WINAPI OnException(EXCEPTION_POINTERS* exception)
     return EXCEPTION_CONTINUE_EXECUTION;
 }
 
+EXCEPTION_DISPOSITION __cdecl OnFrameException(EXCEPTION_RECORD*, void*, CONTEXT*,
+                                               void*) asm("kw_frame_handler");
+
+[[gnu::used]] EXCEPTION_DISPOSITION __cdecl OnFrameException(EXCEPTION_RECORD* record, void*, CONTEXT*, void*)
+{
+    if ((record->ExceptionFlags & EXCEPTION_UNWIND) || !IsMachineFault(record->ExceptionCode) ||
+        !g_thread.translator)
+        return ExceptionContinueSearch;
+
+    g_thread.code = record->ExceptionCode;
+    g_thread.address = record->ExceptionAddress;
+    std::longjmp(*g_thread.recovery, 1); // This runs the clean-up that the foreign frames have registered.
+}
+
+#ifdef _WIN64
+// Only the unwind table of a function can name its handler.
+extern "C" void CallInFrame(const void* argument, void (*function)(const void*)) asm("kw_call_in_frame");
+asm(R"(.text
+    .seh_proc kw_call_in_frame
+kw_call_in_frame:
+    sub $40, %rsp
+    .seh_stackalloc 40
+    .seh_endprologue
+    .seh_handler kw_frame_handler, @except
+    call *%rdx
+    nop
+    add $40, %rsp
+    ret
+    .seh_endproc)");
+
+void CallWithFrameHandler(const std::function<void()>& call)
+{
+    CallInFrame(&call,
+                [](const void* argument) { (*static_cast<const std::function<void()>*>(argument))(); });
+}
+#else
+// The handlers of a thread are a chain of records on its stack.
+[[gnu::noinline]] void CallWithFrameHandler(const std::function<void()>& call)
+{
+    struct Registration
+    {
+        void* next;
+        decltype(OnFrameException)* handler;
+    };
+    auto& chain = *reinterpret_cast<void* volatile*>(NtCurrentTeb());
+    volatile Registration registration{chain, OnFrameException};
+    chain = const_cast<Registration*>(&registration);
+    const ScopeGuard unlink([&] { chain = registration.next; });
+    call();
+}
+#endif
+
 void RemoveHandler(void* registration)
 {
     RemoveVectoredExceptionHandler(registration);
@@ -94,4 +151,15 @@ void SetFaultTranslator(FaultTranslator translator)
     static const UniqueResource<void*, RemoveHandler> handler(
         AddVectoredExceptionHandler(FALSE, OnException));
     g_thread.translator = translator;
+}
+
+void CallForeignCode(const std::function<void()>& call)
+{
+    std::jmp_buf recovery;
+    std::jmp_buf* const outer = std::exchange(g_thread.recovery, &recovery);
+    const ScopeGuard restore([outer] { g_thread.recovery = outer; });
+    if (setjmp(recovery) == 0)
+        CallWithFrameHandler(call);
+    else
+        Translate();
 }

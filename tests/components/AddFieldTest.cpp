@@ -4,6 +4,7 @@
 #include "components/database/ADODatabase.h"
 #include "components/database/CommonSteps.h"
 #include "components/database/DatabaseTest.h"
+#include "foundation/ExceptionLog.h"
 #include "support/DataAccess.h"
 #include "support/library/CapturedLog.h"
 
@@ -84,6 +85,24 @@ TEST_F(AddFieldTest, TheErrorReportListsAllErrorsAndYieldsTheFirstNativeCode)
                                          "Src: Kestwyn Table Store\nSQLState: HY000\n"
                                          "Error 80070020 Native: 0\nDescription: Windows reported error 32.\n"
                                          "Src: Kestwyn Table Store\nSQLState: HY000\n\n");
+}
+
+TEST(GuardedSteps, AFaultInsideASystemLibraryFailsOnlyItsStep)
+{
+    CapturedLog log;
+    InstallSETranslator(/*boxFlag=*/0);
+    const ComPtr<ADO::IConnection> connection;
+    const GuardedSteps steps(connection, "");
+    const auto wild = reinterpret_cast<BSTR>(64);
+    const auto faults = [&]() -> HRESULT { return SysStringLen(wild); };
+    const auto faultsAfterAnInnerStep = [&] { return steps.Attempt("inner", "", faults) + faults(); };
+
+    EXPECT_EQ(steps.Attempt("outer", "", faultsAfterAnInnerStep), E_FAIL);
+    EXPECT_TRUE(HoldsInOrder(log.Take(), {"EXCEPTION_ACCESS_VIOLATION", "After inner, returned 80004005\n",
+                                          "EXCEPTION_ACCESS_VIOLATION", "After outer, returned 80004005\n"}));
+
+    // This function has a handler of its own.
+    EXPECT_EQ(steps.Attempt("probe", "", [&] { return IsBadReadPtr(wild, 1); }), TRUE);
 }
 
 } // namespace

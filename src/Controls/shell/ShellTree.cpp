@@ -2,6 +2,7 @@
 
 #include "Controls/shell/ShellContextMenu.h"
 #include "Controls/shell/ShellRoute.h"
+#include "foundation/MachineFault.h"
 #include "foundation/Paths.h"
 
 #include <shellapi.h>
@@ -22,6 +23,12 @@ int GetIconIndex(const ITEMIDLIST* fullList, UINT flags)
     const bool found = fullList && SHGetFileInfoA(reinterpret_cast<const char*>(fullList), 0, &info,
                                                   sizeof info, SHGFI_PIDL | kSmallSystemIcon | flags);
     return found ? info.iIcon : kNoImage;
+}
+
+void SetItemIcons(const ITEMIDLIST* fullList, TVITEMA& item)
+{
+    item.iImage = GetIconIndex(fullList, 0);
+    item.iSelectedImage = GetIconIndex(fullList, SHGFI_OPENICON);
 }
 
 bool IsSameName(CString first, CString second)
@@ -230,10 +237,13 @@ ShellFolder CShellTree::BindItem(HTREEITEM item) const
     const Record* const record = GetRecord(item);
     if (!record)
         return {};
+    if (!record->id)
+        return ShareFolder(record->parent.Get());
     try
     {
-        return record->id ? BindFolder(record->parent.Get(), record->id.Get())
-                          : ShareFolder(record->parent.Get());
+        ShellFolder folder;
+        CallForeignCode([&] { folder = BindFolder(record->parent.Get(), record->id.Get()); });
+        return folder;
     }
     catch (...)
     {
@@ -258,8 +268,7 @@ HTREEITEM CShellTree::InsertRecord(std::unique_ptr<Record> record, const char* t
     TVITEMA description{};
     description.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
     description.pszText = const_cast<char*>(text);
-    description.iImage = GetIconIndex(record->fullList.Get(), 0);
-    description.iSelectedImage = GetIconIndex(record->fullList.Get(), SHGFI_OPENICON);
+    SetItemIcons(record->fullList.Get(), description);
     description.cChildren = hasChildren;
     description.lParam = reinterpret_cast<LPARAM>(record.get());
     const HTREEITEM item = InsertItem(description, parent, insertAfter);

@@ -1,6 +1,7 @@
 #include "components/database/ADODatabase.h"
 
 #include "components/database/GuardedSteps.h"
+#include "foundation/MachineFault.h"
 
 namespace
 {
@@ -47,7 +48,7 @@ bool CreateFileOf(ADOX::ICatalog& catalog, const CString& connectionString, _var
 {
     try
     {
-        ThrowIfFailed(catalog.Create(ToBstr(connectionString), &connection));
+        CallForeignCode([&] { ThrowIfFailed(catalog.Create(ToBstr(connectionString), &connection)); });
     }
     catch (const _com_error& error)
     {

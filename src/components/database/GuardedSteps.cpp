@@ -1,6 +1,7 @@
 #include "components/database/GuardedSteps.h"
 
 #include "foundation/ExceptionLog.h"
+#include "foundation/MachineFault.h"
 #include "framework/Application.h"
 #include "framework/Exception.h"
 
@@ -11,7 +12,7 @@ void CallAndRecord(const std::function<void()>& call, const char* file, int line
 {
     try
     {
-        call();
+        CallForeignCode(call);
     }
     catch (CException* exception)
     {
