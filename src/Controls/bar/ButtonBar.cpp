@@ -124,6 +124,7 @@ void CButtonBar::InsertButton(CWnd* button, int position)
         windows->insert(inside ? windows->begin() + position : windows->end(), button);
     }
     button->ShowWindow(SW_SHOW);
+    RecalcLayout();
 }
 
 void CButtonBar::ReplaceButton(CWnd* oldButton, CImageButton* newButton)

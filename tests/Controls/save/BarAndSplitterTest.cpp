@@ -73,6 +73,19 @@ TEST_F(Bar, LaysOutItsGroups)
     EXPECT_THAT(Lefts(), ElementsAre(-1, -1, -1));
 }
 
+TEST_F(Bar, MakesRoomForInsertedAndWidenedButtons)
+{
+    EXPECT_EQ(bar.AddWindow(&buttons[2], 40), 2);
+    bar.InsertButton(&buttons[2], 0);
+    EXPECT_THAT(Lefts(), ElementsAre(43, 71, 1));
+
+    buttons[0].SetExtraWidth(3, 7);
+    bar.RecalcLayout();
+    EXPECT_THAT(Lefts(), ElementsAre(43, 81, 1));
+    bar.RemoveButton(&buttons[2]);
+    EXPECT_THAT(Lefts(), ElementsAre(1, 39, -1));
+}
+
 TEST_F(Bar, OffersEnabledButtonsThatDoNotFitInItsMenu)
 {
     const DialogOperator user(window.m_hWnd);
