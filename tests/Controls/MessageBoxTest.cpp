@@ -6,6 +6,7 @@
 #include "resources/MessageBoxIds.h"
 #include "support/PageRunner.h"
 #include "support/Screenshot.h"
+#include "support/library/CapturedLog.h"
 
 #include <vector>
 
@@ -147,6 +148,35 @@ TEST_F(MessageDialog, BlocksTheMainWindowAlsoOverAProgressDialog)
     EXPECT_TRUE(mainWindow.IsWindowEnabled());
 }
 
+TEST_F(MessageDialog, DismissesASplashScreenAndLogsTheAnswer)
+{
+    WNDCLASSA splashClass{};
+    splashClass.lpfnWndProc = DefWindowProcA;
+    splashClass.hInstance = GetModuleHandleA(nullptr);
+    splashClass.lpszClassName = "SplashScreen";
+    RegisterClassA(&splashClass);
+    struct Splash : CWnd
+    {
+        void MapMessages(MessageMap& map) override { map.OnMessage(WM_USER + 3, &Splash::Hide); }
+        LRESULT Hide(WPARAM, LPARAM) { return ShowWindow(SW_HIDE); }
+    } splash;
+    ASSERT_TRUE(splash.CreateEx(0, "SplashScreen", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 9, 9), nullptr, 0));
+
+    CapturedLog log;
+    TraceLog::SetLogLevel(6);
+    dialog.SetButtonText(0, "Replace");
+    for (const int button : {1, 2})
+    {
+        const WhenDialogOpens answer([&](DialogOperator& user) { Choose(user, button); });
+        dialog.Show("100%s", "Save", MB_YESNO);
+    }
+    TraceLog::SetLogLevel(5);
+    EXPECT_FALSE(splash.IsWindowVisible());
+    EXPECT_TRUE(
+        HoldsInOrder(log.Take(), {"MessageBox: Title: Save 100%s 4\n", "MessageBox: <Replace> selected (6)\n",
+                                  "MessageBox: <No> selected (7)\n"}));
+}
+
 class PageQuestion : public testing::Test
 {
 protected:
@@ -208,6 +238,18 @@ TEST_F(PageQuestion, YieldsThePositionOfTheChosenKey)
 
     EXPECT_EQ(LVXMessageBox(page, "TEXT", nullptr, "COMMON_OK"), 1);
     EXPECT_EQ(LVXMessageBox(page, "TEXT", "COMMON_OK", nullptr, "COMMON_EXIT"), 1);
+}
+
+TEST_F(PageQuestion, AKeyThatThePagesLoopTakesStillReachesTheBox)
+{
+    const WhenDialogOpens answer(
+        [&](DialogOperator& user)
+        {
+            PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+            page->DuringRunLoop(0);
+            EXPECT_FALSE(user.IsOpen());
+        });
+    EXPECT_EQ(LVXMessageBox(page, "TEXT", "COMMON_EXIT", "COMMON_CONTINUE"), 0);
 }
 
 TEST_F(PageQuestion, KeepsThePagesTimersRunning)

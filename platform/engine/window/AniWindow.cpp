@@ -166,8 +166,7 @@ bool AniWindow::PumpMessages(bool onlyOwn)
                 PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DeliverMessage(message);
 
         // What was typed ahead is for the next page.
         if (m_page->IsLeaving())
