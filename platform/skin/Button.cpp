@@ -67,6 +67,7 @@ void CExtButton::DrawFocusMark(CDC& dc, const CRect& area) const
 
 void CExtButton::PreSubclassWindow()
 {
+    m_check = BST_UNCHECKED;
     m_hovered = false;
     m_default = (GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);

@@ -94,6 +94,15 @@ COLORREF CExtPaintManager::stat_HLS_Adjust(COLORREF color, double hue, double lu
                     MoveTowardsLimit(old.saturation, saturation)});
 }
 
+void CExtPaintManager::stat_PaintCorners(CDC& dc, const CRect& rect, COLORREF color)
+{
+    for (const int x : {rect.left, rect.right - 1})
+    {
+        for (const int y : {rect.top, rect.bottom - 1})
+            dc.SetPixelV(x, y, color);
+    }
+}
+
 void CExtPaintManager::stat_PaintGlyph(CDC& dc, CPoint corner, const Glyph& glyph, COLORREF color)
 {
     for (int y = 0; y < glyph.size.cy; ++y)

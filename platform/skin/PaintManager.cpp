@@ -59,16 +59,6 @@ CFont MakeDialogFont(int weight)
     return CFont(description);
 }
 
-// Sets the four corner pixels of a rectangle.
-void PaintCorners(CDC& dc, const CRect& rect, COLORREF color)
-{
-    for (const int x : {rect.left, rect.right - 1})
-    {
-        for (const int y : {rect.top, rect.bottom - 1})
-            dc.SetPixelV(x, y, color);
-    }
-}
-
 } // namespace
 
 const CExtPaintManager::Glyph CExtPaintManager::g_glyph_btn_expand_bottom = {
@@ -112,8 +102,8 @@ void CExtPaintManager::PaintPushButton(CDC& dc, const CRect& rect, const ButtonS
         dc.Draw3dRect(inside, GetColor(kSkinHotBottom), GetColor(kSkinPressedTop));
 
     // This tone rounds the corners on the dialog's background and on its darker button band alike.
-    PaintCorners(dc, rect, GetColor(kSkinBarDark));
-    PaintCorners(dc, inside, MixColors(frame, GetColor(kSkinFaceBottom), 2, 3));
+    stat_PaintCorners(dc, rect, GetColor(kSkinBarDark));
+    stat_PaintCorners(dc, inside, MixColors(frame, GetColor(kSkinFaceBottom), 2, 3));
 }
 
 void CExtPaintManager::PaintCheckBox(CDC& dc, const CRect& box, eBoxState_t boxState) const

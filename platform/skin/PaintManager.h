@@ -103,6 +103,9 @@ public:
     // least or greatest value; the hue turns by that part of a sixth of the colour circle.
     static COLORREF stat_HLS_Adjust(COLORREF color, double hue, double luminance, double saturation);
 
+    // Sets the four corner pixels just inside a rectangle.
+    static void stat_PaintCorners(CDC& dc, const CRect& rect, COLORREF color);
+
     static void stat_PaintGlyph(CDC& dc, CPoint corner, const Glyph& glyph, COLORREF color);
 
     // Takes the areas of the window's children out of the clipping of its client context.

@@ -22,7 +22,6 @@ constexpr int kCaptionMargins = 16;
 constexpr int kCaptionMeasuringWidth = 400;
 
 constexpr int kBasicStripImages = 3;
-constexpr int kPressedImage = 2;
 
 CBitmap LoadBitmapResource(const char* name)
 {
@@ -116,7 +115,7 @@ void CKWButton::SetImageStrip(const CBitmap* strip, bool withDisabled, bool with
         // A checked button rests in the pressed look, and pressing it shows what it will return to.
         const int checkedImage = m_images.GetImageCount() - 1;
         m_checkedImages = MakeStripList(size);
-        for (const int image : {kPressedImage, checkedImage, 0})
+        for (const int image : {int{kPressedImage}, checkedImage, int{kNormalImage}})
             m_checkedImages.Add(m_images, image);
         m_images.Remove(checkedImage);
     }
@@ -186,6 +185,16 @@ void CKWButton::SetAutoRepeat(UINT delay, UINT period, UINT message)
     m_repeatDelay = delay;
     m_repeatPeriod = period;
     m_repeatMessage = message;
+}
+
+void CKWButton::PostNcDestroy()
+{
+    // The timers that would end these states went with the window, and the object may get another.
+    m_hot = false;
+    m_leftButtonDown = false;
+    m_repeatTimer = 0;
+    m_checkState = BST_UNCHECKED;
+    CExtButton::PostNcDestroy();
 }
 
 void CKWButton::MapMessages(MessageMap& map)

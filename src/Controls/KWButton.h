@@ -69,6 +69,7 @@ public:
 protected:
     bool IsHot() const { return m_hot; }
 
+    void PostNcDestroy() override;
     void DrawItem(DRAWITEMSTRUCT* item) override;
     void MapMessages(MessageMap& map) override;
 
@@ -80,6 +81,14 @@ protected:
     void OnTimer(UINT id);
 
 private:
+    enum StripImage
+    {
+        kNormalImage,
+        kHotImage,
+        kPressedImage,
+        kDisabledImage,
+    };
+
     struct Gradient
     {
         COLORREF top;

@@ -9,14 +9,6 @@
 namespace
 {
 
-enum StripImage
-{
-    kNormalImage,
-    kHotImage,
-    kPressedImage,
-    kDisabledImage,
-};
-
 constexpr COLORREF kPale = 0xEDEDED;
 constexpr COLORREF kGrey = 0x808080;
 constexpr COLORREF kBorderColor = 0x743C00;
@@ -48,11 +40,8 @@ CRect Inset(CRect rect, int distance)
 // Sets a pixel near the top-left corner and its mirror images near the three other corners.
 void SetCornerPixels(CDC& dc, CSize size, CPoint pixel, COLORREF color)
 {
-    for (const int x : {pixel.x, size.cx - 1 - pixel.x})
-    {
-        for (const int y : {pixel.y, size.cy - 1 - pixel.y})
-            dc.SetPixelV(x, y, color);
-    }
+    CExtPaintManager::stat_PaintCorners(dc, CRect(pixel.x, pixel.y, size.cx - pixel.x, size.cy - pixel.y),
+                                        color);
 }
 
 void DrawRoundedCorners(CDC& dc, CSize size)

@@ -3,6 +3,7 @@
 #include "Controls/KWDialog.h"
 
 #include "Controls/dialog/HandlerScope.h"
+#include "Controls/dialog/InputMessages.h"
 #include "Controls/dialog/ShadowWindow.h"
 #include "engine/ContextHelpManager.h"
 #include "foundation/Localizer.h"
@@ -11,6 +12,8 @@
 #include "framework/ScopeGuard.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -32,11 +35,6 @@ void LocalizeWindowText(CWnd& window)
     const CString text = Localize(key);
     if (text.Left(kLongestTemplateText) != key)
         window.SetWindowTextA(text);
-}
-
-bool IsKeyOrMouse(UINT id)
-{
-    return (id >= WM_KEYDOWN && id <= WM_SYSDEADCHAR + 1) || (id >= WM_MOUSEMOVE && id <= WM_MBUTTONDBLCLK);
 }
 
 bool IsEnterOrEscape(const MSG& message)
@@ -68,6 +66,11 @@ CKWDialog::~CKWDialog()
 
     DialogDestroyed(this);
     TraceAt(0, "Destructing Dialog %d ", m_templateId);
+}
+
+CObject* CKWDialog::CreateObject()
+{
+    return std::make_unique<CKWDialog>().release();
 }
 
 bool CKWDialog::IsKWDialog() const
@@ -241,7 +244,7 @@ BOOL CKWDialog::PreTranslateMessage(MSG* message)
     const UINT id = message->message;
     if (id == WM_LBUTTONUP || id == WM_RBUTTONUP || id == WM_SETMESSAGESTRING)
         OnNcActivate(TRUE);
-    if (!IsKeyOrMouse(id) && !m_docked)
+    if (!IsKeyOrMouseMessage(id) && !m_docked)
         return FALSE;
     if (!m_translateDialogMessages && (IsEnterOrEscape(*message) || !m_active))
         return FALSE;
@@ -295,7 +298,11 @@ void CKWDialog::OnShowWindow(BOOL show, UINT)
 {
     if (show && IsIconic())
     {
+        // The window is still hidden, so showing it may bring this message again.
+        if (std::exchange(m_showingMinimized, true))
+            return;
         ShowWindow(SW_SHOWMINIMIZED);
+        m_showingMinimized = false;
         return;
     }
 

@@ -34,6 +34,9 @@ public:
     CKWDialog(UINT dialogId, CWnd* parent, CString helpKey, bool = false);
     ~CKWDialog() override;
 
+    // Makes a dialog without a template, which belongs to the caller.
+    static CObject* CreateObject();
+
     // Running and closing. With a docker, OK, Cancel and Close dock the dialog instead of closing it.
 
     // Returns only when the Enter key, which may have ended the dialog, is up again.
@@ -45,20 +48,20 @@ public:
     virtual void CloseDialog();
     virtual void CancelDialog();
 
-    UINT GetDialogID() const { return m_templateId; }
+    UINT GetDialogID() const;
     bool IsKWDialog() const;
-    bool IsModal() const { return m_modal; }
-    bool IsActive() const { return m_active; }
-    void SetActive(bool active) { m_active = active; }
+    bool IsModal() const;
+    bool IsActive() const;
+    void SetActive(bool active);
     // Gives a modeless dialog the whole keyboard interface of a modal one.
-    void TranslateDialogMessages(bool translate) { m_translateDialogMessages = translate; }
-    void SetFilterID(const char* id) { m_filterId = id; }
-    const char* GetFilterID() const { return m_filterId; }
-    void SetHelp(CString key) { m_helpKey = key; }
+    void TranslateDialogMessages(bool translate);
+    void SetFilterID(const char* id);
+    const char* GetFilterID() const;
+    void SetHelp(CString key);
     // Scales a length meant for 96 dots per inch to the screen.
-    int GetLogVal(int value) const { return static_cast<int>(1LL * value * m_screenPercent / 100); }
+    int GetLogVal(int value) const;
     // The library keeps no window positions.
-    WindowPosManager* GetWPM() const { return nullptr; }
+    WindowPosManager* GetWPM() const;
 
     // The list of dialogs. "Open" means that the window is visible.
 
@@ -72,8 +75,8 @@ public:
     static void DeleteClosedDialogs();
     // For the end of the program: deletes every dialog that has not opted out.
     static void CleanDestroyedDialogs();
-    void AllowSelfDelete() { m_selfDeleteAllowed = true; }
-    void IgnoreDestroyOnClean() { m_destroyOnClean = false; }
+    void AllowSelfDelete();
+    void IgnoreDestroyOnClean();
 
     // Docking.
 
@@ -87,8 +90,8 @@ public:
     int AddDockBtn(CString tooltipKey = {});
 
     // Hooks in which a derived dialog places its controls.
-    virtual void ArrangeControls(int, int) {}
-    virtual void ArrangeControls() {}
+    virtual void ArrangeControls(int, int);
+    virtual void ArrangeControls();
     // Centres the modal buttons along the bottom edge.
     virtual void ArrangeModalButtons();
 
@@ -100,7 +103,7 @@ public:
 
     // What the title buttons do.
 
-    virtual void OnBeginDragCopy() {}
+    virtual void OnBeginDragCopy();
     virtual void OnCopyClicked();
     virtual void OnCopyReset();
     virtual void OnLockClicked();
@@ -135,13 +138,13 @@ public:
     int AddCopyBtn();
     int AddLockBtn();
     bool IsCopyButtonPressed();
-    bool IsDataLocked() const { return m_dataLocked; }
+    bool IsDataLocked() const;
     // An empty key leaves the entry out of the copy button's menu.
-    void SetCopyButtonContextMenuResetText(CString key) { m_copyMenuResetKey = key; }
+    void SetCopyButtonContextMenuResetText(CString key);
     // A window that is told to repaint its frame whenever a title button would be drawn.
-    void SetDockBar(CWnd* bar) { m_dockBar = bar; }
+    void SetDockBar(CWnd* bar);
     // Other than 0: the next drag and release of the left button count as those of a title button.
-    void UseStandardNCPaintStuff(int held) { m_titleButtonHeld = held != 0; }
+    void UseStandardNCPaintStuff(int held);
 
     // Asks for a shadow from the next time the dialog is shown. The application profile has the last
     // word, with its value "Display"/"Shadow".
@@ -153,14 +156,14 @@ public:
     // Only the lines and frames, for a dialog that paints its own background.
     void PaintLines(CDC* dc);
     // 0 stands for the skin's background.
-    void SetBkColor(COLORREF color) { m_backgroundColor = color; }
-    void SetDlgItemLineColor(COLORREF color) { m_lineColor = color; }
+    void SetBkColor(COLORREF color);
+    void SetDlgItemLineColor(COLORREF color);
 
     // Appends a button of the standard size to the row; false when it is there already. A text that
     // starts with "COMMON_" is the key of its caption.
     bool AddModalButton(CKWButton* button, const char* text = nullptr);
     bool RemoveModalButtons();
-    int ModalButtonsCount() const { return static_cast<int>(m_modalButtons.size()); }
+    int ModalButtonsCount() const;
 
     // A negative coordinate stands for the edge. Each answers the new line's number, from 1, or 0.
     int AddHorizontalLine(int y, int x1 = -1, int x2 = -1);
@@ -197,7 +200,7 @@ protected:
     static void WaitForEnterRelease(bool onlyKeys);
 
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
-    void DoDataExchange(CDataExchange*) override {}
+    void DoDataExchange(CDataExchange*) override;
     LRESULT WindowProc(UINT id, WPARAM wParam, LPARAM lParam) override;
     void MapMessages(MessageMap& map) override;
     void PostNcDestroy() override;
@@ -270,6 +273,7 @@ private:
     int m_screenPercent = 100;
     bool m_active = false;
     bool m_modal = false;
+    bool m_showingMinimized = false;
     bool m_translateDialogMessages = false;
     bool m_destroyOnClean = true;
     bool m_closed = false;

@@ -206,6 +206,15 @@ TEST_F(Controls, AnImageStripShowsTheImageOfEachState)
     EXPECT_THAT(looks(), testing::ElementsAre(kRed, kGreen, kBlue, kYellow));
     button.SetCheck(1);
     EXPECT_THAT(looks(), testing::ElementsAre(kBlue, kCyan, kRed, kBlue));
+    const CBitmap checked = Strip({kYellow, kBlue, kGreen, kRed});
+    button.SetCheckedImageStrip(&checked, true);
+    EXPECT_THAT(looks(), testing::ElementsAre(kYellow, kBlue, kGreen, kRed));
+
+    // The object starts at rest in its next window.
+    user.MoveMouse(In(button, 5, 5));
+    button.DestroyWindow();
+    Adopt(button, "Button", "", 0, CRect(200, 30, 230, 50));
+    EXPECT_EQ(Pixel(button, 9, 9), kRed);
 }
 
 TEST_F(Controls, AButtonWithAnIconOrTheFlatStylePaintsItsOwnFace)

@@ -178,6 +178,17 @@ TEST_F(ProgressDisplay, ShowsOnlyTheControlsThatItNeeds)
     EXPECT_LT(heights[3], heights[2]);
 }
 
+TEST_F(ProgressDisplay, ADialogThatIsNotCentredKeepsToTheMainWindowsCorner)
+{
+    const Handle keepsTheListFilled(0);
+    ProgressDialog dialog("TITLE", "NO_CENTER", true, 10, nullptr, nullptr, false);
+    ASSERT_TRUE(dialog.Create(0, false, 25));
+    EXPECT_EQ(dialog.GetPercent(), 100);
+    EXPECT_EQ(dialog.GetWindowRect().right, mainWindow.GetWindowRect().right - 30);
+    EXPECT_EQ(dialog.GetWindowRect().bottom, mainWindow.GetWindowRect().bottom - 30);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_PROGRESS_TEXT)->GetWindowTextA(), "");
+}
+
 TEST_F(ProgressDisplay, AReleaseOverCancelCancelsUntilThatIsTakenBack)
 {
     Handle progress(100, true);

@@ -49,11 +49,7 @@ void DrawBorderWithCutCorners(CDC& dc, const CRect& rect, COLORREF color)
                   {left + 1, top},
                   {left, top + 1}},
                  color);
-    for (const int x : {left + 1, right - 1})
-    {
-        for (const int y : {top + 1, bottom - 1})
-            dc.SetPixelV(x, y, color);
-    }
+    CExtPaintManager::stat_PaintCorners(dc, CRect(left + 1, top + 1, right, bottom), color);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Controls/messagebox/MessageBoxDialog.h"
 
+#include "Controls/dialog/InputMessages.h"
 #include "engine/Page.h"
 #include "foundation/TraceLog.h"
 #include "framework/Application.h"
@@ -77,11 +78,6 @@ CSize MeasureMessage(const CDC& dc, const CString& message, CSize room)
     return area.Size();
 }
 
-void Resize(CWnd& window, int width, int height)
-{
-    window.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 } // namespace
 
 MessageBoxDialog::MessageBoxDialog(CWnd* parent, Page* page)
@@ -123,8 +119,7 @@ int MessageBoxDialog::Show(const char* message, const char* title, UINT type)
 
 BOOL MessageBoxDialog::PreTranslateMessage(MSG* message)
 {
-    const bool isKey = message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST;
-    if (!isKey || message->wParam != VK_RETURN)
+    if (!IsKeyMessage(message->message) || message->wParam != VK_RETURN)
         return CKWDialog::PreTranslateMessage(message);
 
     for (const Choice& choice : m_choices)
@@ -230,9 +225,9 @@ void MessageBoxDialog::GrowToFit(int buttonRowWidth)
     const int wider = std::max<int>({text.cx, buttonRowWidth, room.cx}) - room.cx;
     const int taller = std::max(text.cy, room.cy) - room.cy;
     const int margin = taller > 0 ? kGrowthWhenTaller : wider > 0 ? kGrowthWhenWider : 0;
-    const CSize window = GetWindowRect().Size();
-    Resize(m_messageControl, room.cx + wider, room.cy + taller);
-    Resize(*this, window.cx + wider, window.cy + taller + margin);
+    m_messageControl.MoveWindow(
+        CRect(m_messageControl.GetRectIn(*this).TopLeft(), CSize(room.cx + wider, room.cy + taller)));
+    ResizeDialogWindow(wider, taller + margin);
 }
 
 void MessageBoxDialog::PlaceCheckBox()

@@ -135,6 +135,9 @@ CKWProgressBar::CKWProgressBar(CString title, CString text, bool cancelable, int
     g_progressDisplays.Lock().Records().push_back(std::move(record));
 }
 
+CKWProgressBar::CKWProgressBar(const CKWProgressBar&) = default;
+CKWProgressBar& CKWProgressBar::operator=(const CKWProgressBar&) = default;
+
 CKWProgressBar::~CKWProgressBar()
 {
     DestroyProgressBar(false);

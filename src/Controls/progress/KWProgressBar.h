@@ -38,8 +38,8 @@ public:
     // Title and text are localization keys or texts. Without a maximum above 0 there is no bar.
     CKWProgressBar(CString title, CString text, bool cancelable, int maximum, CWnd*, const CWnd*,
                    bool dialogFlag);
-    CKWProgressBar(const CKWProgressBar&) = default;
-    CKWProgressBar& operator=(const CKWProgressBar&) = default;
+    CKWProgressBar(const CKWProgressBar&);
+    CKWProgressBar& operator=(const CKWProgressBar&);
     ~CKWProgressBar() override;
 
     // Lets the dialog appear after the delay in milliseconds.

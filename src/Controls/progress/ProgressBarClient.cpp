@@ -42,6 +42,7 @@ double MeasureCpuSpeed()
 
 } // namespace
 
+ProgressBarClientImplementation::ProgressBarClientImplementation() = default;
 ProgressBarClientImplementation::~ProgressBarClientImplementation() = default;
 
 void ProgressBarClientImplementation::SetTime(const char* step, double time, bool learn)

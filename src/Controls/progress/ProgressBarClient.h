@@ -34,6 +34,8 @@ protected:
 class KW_API ProgressBarClientImplementation : public ProgressBarClient
 {
 public:
+    ProgressBarClientImplementation();
+
     void SetTime(const char* step, double time, bool learn) override;
     void AddCounts(const char* step, int units) override;
     void RefreshAddedCounts() override;

@@ -1,5 +1,6 @@
 #include "Controls/progress/ProgressDialog.h"
 
+#include "Controls/dialog/InputMessages.h"
 #include "Controls/progress/ProgressDisplays.h"
 #include "Controls/progress/ProgressMath.h"
 #include "engine/Parameter.h"
@@ -41,12 +42,6 @@ bool NoDisplayIsLeft()
 void ShowIf(CWnd& control, bool show)
 {
     control.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
-}
-
-bool IsInput(UINT message)
-{
-    return (message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK) ||
-           (message >= WM_KEYFIRST && message <= WM_KEYLAST);
 }
 
 void Report(HWND mainWindow, const char* text)
@@ -231,7 +226,7 @@ void ProgressDialog::PumpMessages()
     while (AfxGetApp() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) &&
            message.message != WM_DESTROY && message.message != WM_QUIT)
     {
-        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) || IsInput(message.message))
+        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) || IsKeyOrMouseMessage(message.message))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

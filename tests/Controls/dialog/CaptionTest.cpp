@@ -146,6 +146,10 @@ TEST_F(Caption, TheFrameMovesAndSizesTheWindow)
     EXPECT_EQ(hit(size.cx - 8, size.cy - 1), HTBOTTOMRIGHT);
     EXPECT_EQ(hit(4, 23), HTCLIENT);
 
+    const CPoint corner = user.Rect().TopLeft();
+    user.Drag(user.InWindow(150, 12), user.InWindow(190, 42));
+    EXPECT_EQ(user.Rect().TopLeft(), corner + CSize(40, 30));
+
     dialog.SendMessageA(WM_NCLBUTTONDBLCLK, HTCAPTION);
     EXPECT_FALSE(dialog.IsZoomed());
     dialog.ModifyStyle(WS_THICKFRAME, 0);
@@ -172,6 +176,26 @@ TEST_F(Caption, SizeButtonsFollowTheWindowState)
     dialog.SendMessageA(WM_SYSCOMMAND, SC_RESTORE);
     EXPECT_THAT(ScreenOrder(),
                 ElementsAre(SysBtnCopy, SysBtnLock, SysBtnMinimize, SysBtnMaximize, SysBtnClose));
+}
+
+TEST_F(Caption, AMinimizedDialogIsShownAgainAsItWasHidden)
+{
+    struct Counting : SampleDialog
+    {
+        LRESULT WindowProc(UINT id, WPARAM wParam, LPARAM lParam) override
+        {
+            showings += id == WM_SHOWWINDOW && wParam;
+            return SampleDialog::WindowProc(id, wParam, lParam);
+        }
+        int showings = 0;
+    } minimized;
+    Open(minimized);
+    minimized.OnMinimizeClicked();
+    minimized.ShowWindow(SW_HIDE);
+    minimized.showings = 0;
+    minimized.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(minimized.IsWindowVisible() && minimized.IsIconic());
+    EXPECT_LE(minimized.showings, 2) << "Showing must not call itself without end.";
 }
 
 TEST_F(Caption, TheCopyAndLockButtonsHaveMenus)

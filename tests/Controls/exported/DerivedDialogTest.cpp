@@ -50,6 +50,7 @@ TEST(DerivedDialog, RunsOnItsOwnTemplateWithTheLibrarysFrame)
 {
     AlbumDialog dialog;
     EXPECT_TRUE(dialog.IsKWDialog());
+    EXPECT_EQ(dialog.GetDialogID(), kTemplate);
     EXPECT_THAT(CKWDialog::sm_lstDialogs, testing::ElementsAre(&dialog));
 
     const WhenDialogOpens script(
