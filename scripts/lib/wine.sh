@@ -69,13 +69,20 @@ clone_prefix() {
     (cd "$1" && cp --remove-destination --parents ./*.reg drive_c/windows/*.ini "$WINEPREFIX")
 }
 
+# A window manager is whoever has the root window's children redirected to it. Needs x11-utils.
+lacks_window_manager() {
+    local events
+    events=$(xwininfo -root -events 2>/dev/null) && [[ $events != *SubstructureRedirect* ]]
+}
+
 # Tells the idle $WINEPREFIX that its display has no window manager. Wine would otherwise wait two
-# seconds for one each time a window is hidden, and count on it to stack and maximize windows.
+# seconds for one each time a window is hidden, and count on it to stack and maximize windows and to
+# give them the keyboard: keys would reach only the window under the mouse.
 manage_own_windows() {
     printf '\n%s\n%s\n' '[Software\\Wine\\X11 Driver]' '"Managed"="N"' >>"$WINEPREFIX/user.reg"
 }
 
-# Takes that back, for a prefix that is shown on the user's own display.
+# Takes that back, for a prefix that is shown on a display with a window manager.
 leave_windows_to_manager() {
     sed -i '/^"Managed"="N"$/d' "$WINEPREFIX/user.reg"
 }
