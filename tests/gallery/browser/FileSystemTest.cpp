@@ -1,9 +1,11 @@
 // The browser without the shell.
 
 #include "RecordingOwner.h"
+#include "foundation/TraceLog.h"
 #include "gallery/JpegCache.h"
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace
@@ -112,6 +114,29 @@ TEST_F(WithoutShell, LeavesUnreadableFoldersForTheNearestReadableOne)
     EXPECT_FALSE(browser.ScanDir(true, true));
     EXPECT_EQ(Shown(), "c:\\album");
     EXPECT_EQ(owner.TakeDiary(), (Texts{"clear all", "changed all", "select Spring"}));
+}
+
+TEST_F(BrowserTest, TracesOnlyWhenItWasMadeWithThreeKeysHeld)
+{
+    constexpr BYTE kDown = 0x80;
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = keys[VK_MENU] = kDown;
+    SetKeyboardState(keys);
+    FileBrowse quiet(&owner);
+    keys[VK_CONTROL] = kDown;
+    SetKeyboardState(keys);
+    FileBrowse tracing(&owner);
+    std::ranges::fill(keys, 0);
+    SetKeyboardState(keys);
+
+    const TempFolder logs;
+    TraceLog::StartLogging(nullptr, false, false, logs.Path());
+    quiet.GoToFileSystemPath("c:\\album\\winter");
+    tracing.GoToFileSystemPath("c:\\album\\spring");
+    TraceLog::StopLogging(false);
+    const std::string log = ReadWholeFile(TraceLog::GetLogFilePath());
+    EXPECT_THAT(log, HasSubstr("ScanDir m_szPath c:\\album\\spring, bWithDirList=1, bWithPreview=1"));
+    EXPECT_THAT(log, Not(HasSubstr("winter")));
 }
 
 TEST_F(BrowserTest, RefusesAPathThatIsTooLong)

@@ -9,6 +9,7 @@
 #include "support/DialogOperator.h"
 #include "support/Files.h"
 #include "support/PageRunner.h"
+#include "support/ScratchProject.h"
 
 #include <gmock/gmock.h>
 
@@ -393,6 +394,26 @@ TEST_F(SavePage, TheHandleResizesTheWindowAndAllFollows)
     GetWindowRect(user.GetHWnd(), &after);
     EXPECT_EQ(after, before);
     EXPECT_TRUE(user.Find("Scroller"));
+}
+
+TEST(SavePageAsChild, KeepsItsTopLeftCornerWhileItIsResized)
+{
+    CoInitialize(nullptr);
+    const ScratchProject files{{"Pages\\Main.page", "page size=1000,800"}};
+    files.TakeRestFrom(kSampleProject);
+    PageRunner user(files.Path(), GetFirstPageClass());
+    ASSERT_TRUE(user.Open("Main")->ChildPage("GalerieSpeichern", "", 50, 300, 1, nullptr, nullptr, true));
+    const CPoint back = user.CentreOf(kBack);
+    const CPoint handle = user.CentreOf("bu_gs_scale");
+
+    // The page's origin sinks with each step, which must not count as a move of the mouse.
+    user.PressMouse(handle);
+    for (const CSize moved : {CSize(100, -50), CSize(200, -150), CSize(40, 30)})
+    {
+        user.MoveMouse(handle + moved);
+        EXPECT_EQ(user.CentreOf("bu_gs_scale"), handle + moved);
+        EXPECT_EQ(user.CentreOf(kBack), back);
+    }
 }
 
 TEST_F(SavePage, LeavesNoListenerBehind)
