@@ -88,6 +88,7 @@ KWRegistryMFC g_ProductStore;
 KWRegistryMFC g_IniStore;
 bool g_SetupContextStarted = false;
 CString g_ProductShortName;
+CString g_ResourceFile;
 std::unique_ptr<KWArc> g_SetupArchive;
 CString g_HomeFolder;
 CString g_SourceFolder;

@@ -69,10 +69,17 @@ void CopyEngine::Append(std::vector<CopyJob> jobs)
     }
 }
 
+bool CopyEngine::HasJobs() const
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_jobs.empty();
+}
+
 void CopyEngine::KeepExistingFile(const CString& path)
 {
     if (!PathExists(path))
         return;
+    m_copier.NoteKeptFile(path);
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_jobs,
                   [&](const CopyJob& job)

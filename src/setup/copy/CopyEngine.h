@@ -24,7 +24,7 @@ struct CopyStatus
 
 // The list of copy jobs and the thread that works it off. It needs no window. All members are for
 // the thread that owns the engine; from Start until the copy has finished or been stopped, the lists
-// of created files and folders belong to the copy thread.
+// of files and folders belong to the copy thread.
 class CopyEngine
 {
 public:
@@ -39,6 +39,9 @@ public:
     bool QueueFileJob(const CString& text);
     void QueueDirJob(const CString& text);
     void CopyDirectory(const CString& text, bool recurse);
+
+    // Before Start: whether any source has been found, or is still to be walked.
+    bool HasJobs() const;
 
     // Before Start: drops the jobs that would write this file, if it exists.
     void KeepExistingFile(const CString& path);
@@ -62,6 +65,7 @@ public:
     void RollBack();
 
     PathList& GetCreatedFiles() { return m_copier.GetCreatedFiles(); }
+    const PathList& GetKeptFiles() const { return m_copier.GetKeptFiles(); }
 
 private:
     void Append(std::vector<CopyJob> jobs);

@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr int kFirstButton = 0;
+constexpr const char* kNoSources = "Setup cannot find any of the files to install in\n";
 
 InstallFolders TakeOverFolders()
 {
@@ -106,7 +107,7 @@ bool CopyFiles::InstallComponents()
 
 void CopyFiles::ShowCopyControls()
 {
-    m_bar.emplace(*this);
+    CreateProgressBitmap();
     for (const char* name : {"box", "SliderTop", "Back"})
         Object(name);
     Button("Stop");
@@ -123,7 +124,8 @@ void CopyFiles::CopyAllStuff(const char* /*argument*/)
     if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_PROCESS", [&] { return FindRunningProgram(programs); }))
         return Abandon();
 
-    QueueSetupDescription();
+    if (!QueueSetupDescription())
+        return FailWith(kNoSources + (g_SetupArchive ? g_ResourceFile : g_SourceFolder));
     m_wantsDesktopShortcut = QueueExtraComponents(m_engine);
     if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_FILE", [&] { return FindFileInUse(); }))
         return Abandon();
@@ -134,19 +136,29 @@ void CopyFiles::CopyAllStuff(const char* /*argument*/)
     ScheduleTick();
 }
 
-void CopyFiles::QueueSetupDescription()
+// False when the description lists sources and not one of them is there. A single one may be missing,
+// but an installation of nothing must neither be called a success nor replace an earlier one.
+bool CopyFiles::QueueSetupDescription()
 {
     for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
     {
         const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
         MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr);
     }
-    for (const CString& text : ReadSetupList(SetupSectionName("SetupDirs"), "Dir"))
+
+    const std::vector<CString> folders = ReadSetupList(SetupSectionName("SetupDirs"), "Dir");
+    const std::vector<CString> files =
+        ReadSetupList(EditionSectionName("SetupFiles", m_folders.isPrimo), "File");
+    for (const CString& text : folders)
         m_engine.CopyDirectory(text, false);
-    for (const CString& text : ReadSetupList(EditionSectionName("SetupFiles", m_folders.isPrimo), "File"))
+    for (const CString& text : files)
         m_engine.QueueFileJob(text);
+    if (!m_engine.HasJobs())
+        return folders.empty() && files.empty();
+
     for (const CString& path : ReadSetupList(SetupSectionName("NoOverwriteFile"), "File"))
         m_engine.KeepExistingFile(WithSetupVariables(path, m_folders));
+    return true;
 }
 
 CString CopyFiles::FindFileInUse() const

@@ -29,6 +29,10 @@ public:
     void GetProgressPercent(std::int64_t done, std::int64_t total, const char* text,
                             const char* percentFormat);
 
+    // Put the bar onto the page and take it off. It also goes when the page does.
+    void CreateProgressBitmap() { m_bar.emplace(*this); }
+    void DestroyProgressBitmap() { m_bar.reset(); }
+
     // Gives the installation up and leaves the wizard. The files copied so far stay.
     void Abandon();
     bool IsStopped() const { return m_engine.IsStopped(); }
@@ -59,7 +63,7 @@ private:
 
     bool InstallComponents();
     void ShowCopyControls();
-    void QueueSetupDescription();
+    bool QueueSetupDescription();
     CString FindFileInUse() const;
     bool WaitUntilFree(const char* kindKey, const std::function<CString()>& findBusy);
     int Ask(const char* text, const char* firstButton, const char* secondButton = nullptr);

@@ -104,7 +104,7 @@ void CopyFiles::BeginFinishing()
     Text("txt_Stop", "");
 }
 
-// True when the product is installed, with an uninstall list that says so.
+// True when the product is installed, with its import confirmed and an uninstall list that says so.
 bool CopyFiles::RunPostCopySequence()
 {
     m_isInPostCopySequence = true;
@@ -118,7 +118,8 @@ void CopyFiles::CompleteInstallation()
     m_stage = Stage::Complete;
     AnimationCycle();
     if (RunPostCopySequence() && !g_PreviousProgramPath.IsEmpty())
-        RemoveObsoleteFiles(std::exchange(g_PreviousProgramPath, {}), m_folders.program);
+        RemoveObsoleteFiles(std::exchange(g_PreviousProgramPath, {}), m_folders.program,
+                            m_engine.GetKeptFiles());
 
     // After an import that failed, the page has already asked for another, and that request wins.
     Trace("   --> CopyFiles FinishOK");

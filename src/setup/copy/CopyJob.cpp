@@ -7,8 +7,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace
 {
+
+constexpr DWORD kAbsenceErrors[] = {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_NO_MORE_FILES,
+                                    ERROR_INVALID_DRIVE,  ERROR_INVALID_NAME,   ERROR_BAD_PATHNAME,
+                                    ERROR_DIRECTORY};
 
 struct SourceAndDestination
 {
@@ -43,6 +49,17 @@ void TraceMissingSource(const CString& text)
     Trace("       Source not found, skipped: %s", text);
 }
 
+// Any other error, such as that of an empty drive or a scratched disc, leaves open what is there.
+bool MeansAbsent(DWORD error)
+{
+    return std::ranges::count(kAbsenceErrors, error) != 0;
+}
+
+CopyJob FailureJob(const CString& destination, const CString& source, DWORD error)
+{
+    return {CopyJob::Kind::Failure, destination, source, 0, nullptr, error};
+}
+
 template <class FileData>
 CopyJob PlainFileJob(const CString& destination, const CString& source, const FileData& data)
 {
@@ -52,8 +69,9 @@ CopyJob PlainFileJob(const CString& destination, const CString& source, const Fi
 
 CopyJob EntryJob(const CString& destination, const KWArcEntry& entry, bool isSafe)
 {
-    return {isSafe ? CopyJob::Kind::File : CopyJob::Kind::RefusedEntry, destination, CString(entry.name),
-            entry.size, &entry};
+    if (!isSafe)
+        return FailureJob(destination, CString(entry.name), ERROR_INVALID_NAME);
+    return {CopyJob::Kind::File, destination, CString(entry.name), entry.size, &entry};
 }
 
 void WalkArchiveFolder(const CopyRoute& route, const SourceAndDestination& folders,
@@ -74,10 +92,9 @@ void WalkPlainFolder(const CopyRoute& route, const CString& sourceFolder, const 
                      bool recurse, const std::stop_token& stop, std::vector<CopyJob>& jobs)
 {
     WIN32_FIND_DATAA found;
-    const UniqueFind search(FindFirstFileA(sourceFolder + "*.*", &found));
-    if (!search)
-        return;
-    do
+    const CString pattern = sourceFolder + "*.*";
+    const UniqueFind search(FindFirstFileA(pattern, &found));
+    for (bool more = static_cast<bool>(search); more; more = FindNextFileA(search.Get(), &found))
     {
         const CString name = found.cFileName;
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -88,7 +105,11 @@ void WalkPlainFolder(const CopyRoute& route, const CString& sourceFolder, const 
         else if (recurse && name != "." && name != "..")
             WalkPlainFolder(route, sourceFolder + name + '\\', destinationFolder + name + '\\', true, stop,
                             jobs);
-    } while (!stop.stop_requested() && FindNextFileA(search.Get(), &found));
+        if (stop.stop_requested())
+            return;
+    }
+    if (const DWORD error = GetLastError(); !MeansAbsent(error))
+        jobs.push_back(FailureJob(DestinationPath(route, destinationFolder), sourceFolder, error));
 }
 
 } // namespace
@@ -108,6 +129,8 @@ std::optional<CopyJob> PlanFileJob(const CopyRoute& route, const CString& text)
         WIN32_FILE_ATTRIBUTE_DATA status;
         if (GetFileAttributesExA(source, GetFileExInfoStandard, &status))
             return PlainFileJob(destination, source, status);
+        if (const DWORD error = GetLastError(); !MeansAbsent(error))
+            return FailureJob(destination, source, error);
     }
     TraceMissingSource(text);
     return std::nullopt;

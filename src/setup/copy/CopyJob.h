@@ -3,6 +3,8 @@
 #include "framework/String.h"
 #include "setup/archive/ArchiveDirectory.h"
 
+#include <windows.h>
+
 #include <cstdint>
 #include <optional>
 #include <stop_token>
@@ -23,8 +25,8 @@ struct CopyJob
     enum class Kind
     {
         File,
-        Folder,       // Still to be walked; the source is the text of the setup description.
-        RefusedEntry, // An entry whose name would lead out of its folder; copying it fails.
+        Folder,  // Still to be walked; the source is the text of the setup description.
+        Failure, // A source that cannot be looked at, or an entry whose name would lead out of its folder.
     };
 
     Kind kind = Kind::File;
@@ -32,10 +34,11 @@ struct CopyJob
     CString source; // A file's path, or an entry's name.
     std::uint64_t size = 0;
     const KWArcEntry* entry = nullptr;
+    DWORD error = ERROR_SUCCESS; // What the copy reports when it gets to a failure.
 };
 
 // These two turn a text of the setup description, "source" or "source,destination", into jobs. A
-// source that does not exist gives none.
+// source that does not exist gives none; one that cannot be looked at gives a failure.
 
 // In an archive a file is stored under its destination.
 std::optional<CopyJob> PlanFileJob(const CopyRoute& route, const CString& text);

@@ -189,8 +189,8 @@ bool FileCopier::CopyOneFile(const CopyJob& job, CString& errorText)
 
 void FileCopier::Copy(const CopyJob& job)
 {
-    if (job.kind == CopyJob::Kind::RefusedEntry)
-        throw FileError{job.source, ERROR_INVALID_NAME};
+    if (job.kind == CopyJob::Kind::Failure)
+        throw FileError{job.source, job.error};
     if (IsNeverCopied(job.destination))
         return;
 
@@ -214,9 +214,12 @@ void FileCopier::Copy(const CopyJob& job)
 
     Require(GetLastError() == ERROR_FILE_EXISTS, job.destination);
     if (source.HasSizeAndTimeOf(job.destination))
+    {
         m_doneBytes += source.GetSize();
-    else
-        Replace(source, job.destination);
+        NoteKeptFile(job.destination);
+        return;
+    }
+    Replace(source, job.destination);
 }
 
 void FileCopier::MakeFolder(const CString& folder)

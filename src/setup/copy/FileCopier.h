@@ -31,6 +31,10 @@ public:
     // Every file written, new or replaced. Others may add what they create, or take the list over.
     PathList& GetCreatedFiles() { return m_createdFiles; }
 
+    // The files of the installation that were there already and have been left as they were.
+    const PathList& GetKeptFiles() const { return m_keptFiles; }
+    void NoteKeptFile(const CString& path) { m_keptFiles.push_back(path); }
+
     // Deletes the listed files that were not there before, then the listed folders that are empty.
     void RollBack();
 
@@ -45,6 +49,7 @@ private:
 
     PathList& m_createdFolders;
     PathList m_createdFiles;
+    PathList m_keptFiles;
     std::multiset<CString> m_replacedFiles;
     std::stop_token m_stop;
     std::atomic<std::uint64_t> m_doneBytes = 0;

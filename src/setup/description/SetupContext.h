@@ -26,6 +26,7 @@ extern PathList g_CreatedFolders;
 // Set by the wizard's start-up.
 extern bool g_SetupContextStarted;
 extern CString g_ProductShortName;
+extern CString g_ResourceFile; // The parameter "ResourceFile", independent of the current folder.
 extern std::unique_ptr<KWArc> g_SetupArchive; // Null when the setup copies plain files.
 extern CString g_HomeFolder;                  // The setup program's folder, or a bare drive such as "D:".
 extern CString g_SourceFolder;

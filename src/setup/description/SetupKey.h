@@ -16,6 +16,7 @@ public:
     static constexpr const char* kProgram = "Program"; // The folders.
     static constexpr const char* kContrib = "Contrib"; // The system components to install.
     static constexpr const char* kExtra = "Extra";     // The optional contents.
+    static constexpr const char* kRestart = "Restart"; // See RestartState.h.
 
     // The values of a flag.
     static constexpr DWORD kNotChosen = 0;

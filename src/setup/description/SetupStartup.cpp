@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <shlwapi.h>
+
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -28,6 +30,11 @@ constexpr BYTE kFull = 255;
 // The least sizes of the screen classes from 2 on.
 constexpr CSize kScreenSizes[] = {{800, 600},   {1024, 768},  {1152, 864}, {1280, 960},
                                   {1600, 1200}, {1920, 1440}, {2048, 1536}};
+
+CString AnchorInCurrentFolder(const CString& path)
+{
+    return !path.IsEmpty() && PathIsRelativeA(path) ? WithBackslash(GetCurrentFolder()) + path : path;
+}
 
 std::unique_ptr<KWArc> OpenArchive(const CString& resourceFile)
 {
@@ -123,7 +130,9 @@ void OpenSetupContext()
     g_ProductShortName = GetCommandLineParameter("SetupProgram", kMaxShortNameLength);
     g_SetupStore.ReadInfFile("KWSETUP", nullptr);
     g_ProductStore.ReadInfFile(g_ProductShortName, nullptr);
-    g_SetupArchive = OpenArchive(GetCommandLineParameter("ResourceFile", MAX_PATH));
+    const CString resourceFile = GetCommandLineParameter("ResourceFile", MAX_PATH);
+    g_ResourceFile = AnchorInCurrentFolder(resourceFile);
+    g_SetupArchive = OpenArchive(resourceFile);
 
     g_HomeFolder = FindHomeFolder();
     g_SourceFolder = WithBackslash(

@@ -9,6 +9,7 @@
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
 #include "framework/Modules.h"
+#include "setup/description/RestartState.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupKey.h"
 
@@ -91,6 +92,7 @@ void ComponentInstallers::InstallContribComponents()
         const bool restarts = component.restartName != nullptr;
         m_componentName = component.restartName;
         m_page.Text("txt_Contrib", m_page.StringLocalize(component.waitText));
+        SaveRestartState();
         WriteRestartRunValue("CopyFiles");
         choices.SetFlag(component.flag, SetupKey::kDone);
 

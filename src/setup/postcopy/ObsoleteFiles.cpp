@@ -71,7 +71,8 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
 
 } // namespace
 
-void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFolder)
+void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFolder,
+                         const PathList& keptFiles)
 {
     if (IsSameFolder(previousFolder, programFolder))
         return;
@@ -84,6 +85,8 @@ void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFo
         Trace("       %s is kept: the new uninstall list cannot be read", previousFolder);
         return;
     }
+    for (const BtString& file : keptFiles)
+        installed.emplace(file.GetString());
 
     RemovePluginFolder(previousFolder + "PlugIns\\");
     const CString settingsFile = previousFolder + "Ambro.ini";

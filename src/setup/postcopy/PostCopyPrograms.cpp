@@ -156,34 +156,39 @@ void PostCopyPrograms::RunService(const Program& program)
     }
 }
 
-void PostCopyPrograms::RunConfirmedPrograms()
+bool PostCopyPrograms::RunConfirmedPrograms()
 {
+    bool allConfirmed = true;
     for (const Program& program : ReadPrograms("RunConfirmedFinish"))
     {
         m_page.ClearImportResult();
         m_progress.Show(kImporting);
-        if (const UniqueHandle process = Start(program))
+        const UniqueHandle process = Start(program);
+        if (process)
         {
             WaitInRunLoop(process.Get());
             TraceExitCode(process.Get());
-            JudgeImport(program);
         }
+        allConfirmed &= process && JudgeImport(program);
     }
     m_progress.ShowBarOnly(kImporting);
+    return allConfirmed;
 }
 
-void PostCopyPrograms::JudgeImport(const Program& program)
+bool PostCopyPrograms::JudgeImport(const Program& program)
 {
     if (const ImportResultWord result = m_page.GetImportResult(); result & kImportConfirmed)
     {
         g_ProductStore.WriteIniString("Setup", "ImportFailed", DescribeFailures(result));
-        return Trace("CopyFiles->Ended %s %s", program.key, program.command);
+        Trace("CopyFiles->Ended %s %s", program.key, program.command);
+        return true;
     }
 
     TraceAt(kAlways, "(Last Error code is: %d)", GetLastError());
     Trace("CopyFiles->Ended %s %s, but without success confirmation! Asking for Service Request", program.key,
           program.command);
     GiveUpAfterImport();
+    return false;
 }
 
 void PostCopyPrograms::GiveUpAfterImport()

@@ -29,8 +29,9 @@ public:
     void StartServices();
 
     // "RunConfirmedFinish". When one ends without having confirmed its work over the status channel,
-    // the user is offered a support request and the page abandons the installation.
-    void RunConfirmedPrograms();
+    // the user is offered a support request and the page abandons the installation. One that cannot be
+    // started is passed over. True when every one has run and confirmed.
+    bool RunConfirmedPrograms();
 
 private:
     struct Program
@@ -43,7 +44,7 @@ private:
     static UniqueHandle Start(const Program& program);
     static void RunService(const Program& program);
     void WaitInRunLoop(HANDLE process);
-    void JudgeImport(const Program& program);
+    bool JudgeImport(const Program& program);
     void GiveUpAfterImport();
 
     CopyFiles& m_page;

@@ -102,9 +102,9 @@ bool PostCopySequence::Run()
     programs.RegisterComServers();
     programs.RunPrograms();
     programs.StartServices();
-    programs.RunConfirmedPrograms();
+    const bool isConfirmed = programs.RunConfirmedPrograms();
     CleanUp();
-    return isListSaved;
+    return isListSaved && isConfirmed;
 }
 
 // Older versions kept their uninstall information among the settings.

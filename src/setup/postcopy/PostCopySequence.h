@@ -19,8 +19,8 @@ public:
                      bool wantsDesktopShortcut);
 
     // Empties the created files and g_CreatedFolders into the uninstall list, and is false when
-    // that could not be saved. The page's run loop turns while a program is waited for, and an
-    // import that does not confirm its work makes the page abandon the installation.
+    // that could not be saved or an import has not confirmed its work. The page's run loop turns while
+    // a program is waited for, and an import that ends unconfirmed makes the page abandon the installation.
     bool Run();
 
 private:

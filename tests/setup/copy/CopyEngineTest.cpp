@@ -186,6 +186,15 @@ TEST_F(CopyEngineTest, PlainSourcesMayBeRenamedAbsoluteOrWalkedRecursively)
             {"T\\a", "a"}, {"T\\Sub\\b", "b"}, {"Out\\a", "a"}, {"Out\\Sub\\b", "b"}, {"Renamed", "a"}}));
 }
 
+TEST_F(CopyEngineTest, AFolderThatCannotBeListedIsNotTakenForMissing)
+{
+    CopyEngine& engine = FromFolder({{"T\\a", "a"}, {"T\\Sub\\b", "b"}});
+    const UniqueHandle lock(CreateFileA(Source("T\\Sub"), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    engine.CopyDirectory("T\\", true);
+    EXPECT_THAT(Run(), StartsWith(Source("T\\Sub\\\n").GetString()));
+}
+
 TEST_F(CopyEngineTest, AnArchivesFileIsLookedUpUnderItsDestination)
 {
     FromPart(MakePart({{"Build\\a", "wrong"}, {"Bin\\a", "right"}})).QueueFileJob("Build\\a,Bin\\a");

@@ -272,6 +272,15 @@ TEST_F(CopyingPage, ADamagedPartIsNamedBeforeAnythingIsMade)
     EXPECT_FALSE(Exists(m_setup.Path("Programs")));
 }
 
+TEST_F(CopyingPage, FindingNoneOfTheListedSourcesIsAnError)
+{
+    m_setup.Set("SetupDirs", "Dir0", "Bin\\");
+    m_setup.Set("SetupFiles", "File0", "a.txt");
+    const WhenDialogOpens answer(Answer(kFirstButton, g_SourceFolder));
+    EXPECT_EQ(Run(), "KestwynPage");
+    EXPECT_THAT(ReadFileTree(Target()), IsEmpty());
+}
+
 TEST_F(CopyingPage, WithoutTheHandOverKeyNothingIsCopied)
 {
     OfferOneFile();
@@ -338,8 +347,9 @@ TEST_F(CopyingPage, AnEarlierGalleryLosesItsOldKeyAndThisDataFolder)
 
 TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
 {
-    WriteWholeFile(m_setup.Path("clean.bat"), ("@echo %1 > " + m_setup.Path("id.txt")).View());
-    KWCommandLine().UseStaticCommandLine("CleanUp=" + m_setup.Path("clean.bat"));
+    const CString script = m_setup.Path("Tools (x86)\\clean.bat");
+    WriteWholeFile(script, ("@echo %1 > " + m_setup.Path("id.txt")).View());
+    KWCommandLine().UseStaticCommandLine("CleanUp=" + QuotePath(script));
     SetLauncherDispatcher("ExitPageLauncher");
     EventRecorder launcher("ExitPageLauncher");
 

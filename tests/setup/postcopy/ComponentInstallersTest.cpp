@@ -1,6 +1,7 @@
 #include "Installation.h"
 
 #include "resources/MessageBoxIds.h"
+#include "setup/description/RestartState.h"
 #include "support/DialogOperator.h"
 #include "support/Wait.h"
 #include "support/WizardDriver.h"
@@ -80,6 +81,19 @@ TEST_F(Components, EachRunStartsOneInstallerThatRestartsWindows)
     EXPECT_EQ(RestartEntry(), "");
 }
 
+TEST_F(Components, TheEarlierIniFolderIsRememberedAcrossARestart)
+{
+    g_ReplacedIniFolder = "C:\\Earlier\\";
+    Choose("JT", Path(""));
+    const WhenDialogOpens answer([](DialogOperator&) {});
+    EXPECT_EQ(Install(), "");
+    EXPECT_TRUE(WaitUntil([&] { return Exists(Path("JT.ran")); }));
+
+    g_ReplacedIniFolder.Empty();
+    RecallRestartState();
+    EXPECT_EQ(g_ReplacedIniFolder, "C:\\Earlier\\");
+}
+
 TEST_F(Components, AnInstallerThatCannotBeStartedIsReportedAndPassedOver)
 {
     Choose("AR", Path(""));
@@ -90,12 +104,12 @@ TEST_F(Components, AnInstallerThatCannotBeStartedIsReportedAndPassedOver)
     EXPECT_EQ(RestartEntry(), "");
 }
 
-// The real host on a copy of the sample medium, with the real registry.
+// The real host on a copy of the sample medium that has only the archive, with the real registry.
 TEST(Restart, TheEntryResumesTheSetupAtTheCopyingPage)
 {
     const TempFolder scratch;
     const CString medium = scratch.Path("My Medium\\");
-    for (const char* folder : {"Setup\\", "Product\\", "Docs\\"})
+    for (const char* folder : {"Setup\\", "Docs\\"})
     {
         for (const auto& [name, content] : ReadFileTree(CString("D:\\") + folder))
             WriteWholeFile(medium + folder + name.c_str(), content);
@@ -109,7 +123,8 @@ TEST(Restart, TheEntryResumesTheSetupAtTheCopyingPage)
 
     const CString host = "\"" + medium + "Setup\\Kinsetup.exe\" KWSetup SetupProgram=KWGallery ";
     {
-        const WizardDriver first(host + "StartAtPage=CopyFiles");
+        const WizardDriver first(host + "StartAtPage=CopyFiles language=G ResourceFile=.\\ cwd=\"" + medium +
+                                 "Setup\"");
         const std::optional<DialogView> notice = first.WaitForDialog();
         ASSERT_TRUE(notice);
         EXPECT_THAT(notice->text.GetString(), HasSubstr("JET"));
@@ -120,7 +135,8 @@ TEST(Restart, TheEntryResumesTheSetupAtTheCopyingPage)
 
     const WizardDriver second(RestartEntry());
     ASSERT_TRUE(second.WaitForPage("FinishOK"));
-    EXPECT_THAT(ReadWholeFile(folders.program + "KWUninstall.ini"), HasSubstr("\\KW.exe\r\n"));
+    EXPECT_THAT(ReadWholeFile(folders.program + "KWUninstall.ini"),
+                testing::AllOf(HasSubstr("\\KW.exe\r\n"), HasSubstr("\\Kestwyn entfernen.lnk\r\n")));
     EXPECT_EQ(ReadWholeFile(scratch.Path("JT.ran")), "x\r\n");
     EXPECT_EQ(RestartEntry(), "");
 }

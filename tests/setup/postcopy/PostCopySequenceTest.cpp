@@ -237,6 +237,31 @@ TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
     EXPECT_TRUE(g_PreviousProgramPath.IsEmpty());
 }
 
+TEST_F(AfterTheCopy, AnUpgradeSparesSharedFilesThatItDidNotHaveToWrite)
+{
+    Offer("same.dll");
+    m_setup.Set("SetupFiles", "File0", "same.dll,..\\Shared\\same.dll");
+    Offer("user.cfg");
+    m_setup.Set("SetupFiles", "File1", "user.cfg,..\\Shared\\user.cfg");
+    m_setup.Set("NoOverwriteFile", "File0", "%DEST%..\\Shared\\user.cfg");
+    InstallPrevious();
+    WriteWholeFile(Path("Shared\\user.cfg"), "the user's");
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_FALSE(Exists(Path("Old\\app.exe")));
+    EXPECT_EQ(ReadFileTree(Path("Shared\\")),
+              (FileTree{{"same.dll", "content"}, {"user.cfg", "the user's"}}));
+}
+
+TEST_F(AfterTheCopy, ThePreviousInstallationStaysWhenTheImportCannotBeStarted)
+{
+    InstallPrevious();
+    m_setup.Set("SetupInfo", "RunConfirmedFinish0", "missing.exe");
+    EXPECT_EQ(Install(), "FinishOK");
+    EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
+}
+
 TEST_F(AfterTheCopy, ThePreviousInstallationStaysAfterAnUnconfirmedImport)
 {
     InstallPrevious();

@@ -21,7 +21,7 @@ public:
         g_SetupArchive.reset();
         g_CreatedFolders.clear();
         for (CString* text : {&g_PreviousProgramPath, &g_PreviousDataPath, &g_ReplacedIniFolder, &g_AppName,
-                              &g_ProductDisplayName, &g_StartCommand})
+                              &g_ProductDisplayName, &g_StartCommand, &g_ResourceFile})
             text->Empty();
     }
 

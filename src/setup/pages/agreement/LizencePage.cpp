@@ -6,6 +6,7 @@
 #include "foundation/KWCommandLine.h"
 #include "foundation/Module.h"
 #include "foundation/TraceLog.h"
+#include "setup/description/RestartState.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupStartup.h"
@@ -21,6 +22,12 @@ namespace
 
 constexpr int kTextDepth = 200;
 constexpr int kMaxPageNameLength = 256;
+
+// Empty unless Windows has started the setup again after a restart.
+CString GetPageToResumeAt()
+{
+    return GetCommandLineParameter("StartAtPage", kMaxPageNameLength);
+}
 
 void ProbeSystem()
 {
@@ -63,6 +70,8 @@ PageCallbacks LizencePage::Callbacks()
 
 LizencePage::LizencePage(const PageArguments& arguments) : Page(arguments)
 {
+    if (!GetPageToResumeAt().IsEmpty())
+        RecallRestartState();
     const SetupEdition edition = SetupEdition::FromCommandLine();
     WriteSetupLogHeader(edition);
     RefuseUnsupportedWindows(edition);
@@ -150,7 +159,7 @@ void LizencePage::DressWindow(const SetupEdition& edition)
 
 void LizencePage::ResumeRestartedSetup()
 {
-    const CString pageName = GetCommandLineParameter("StartAtPage", kMaxPageNameLength);
+    const CString pageName = GetPageToResumeAt();
     if (pageName.IsEmpty())
         return;
     Trace("Lizence->Restart Setup at: %s.", pageName);
