@@ -6,40 +6,19 @@
 #include "setup/postcopy/ProgramsMenuEntry.h"
 #include "setup/postcopy/SetupRegistry.h"
 #include "support/DialogOperator.h"
+#include "support/Shortcut.h"
 
 #include <gmock/gmock.h>
-
-#include <shlobj.h>
 
 #include <set>
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::Not;
 
 namespace
 {
-
-// Target, arguments, working folder and icon file, as the shell reads them back.
-std::vector<CString> LoadShortcut(const CString& path)
-{
-    CoInitialize(nullptr);
-    ComPtr<IShellLinkA> link;
-    ComPtr<IPersistFile> file;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                link.PutVoid())) ||
-        FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid())) ||
-        FAILED(file->Load(path.ToWide().c_str(), STGM_READ)))
-        return {};
-
-    char fields[4][MAX_PATH] = {};
-    int iconIndex = 0;
-    link->GetPath(fields[0], MAX_PATH, nullptr, 0);
-    link->GetArguments(fields[1], MAX_PATH);
-    link->GetWorkingDirectory(fields[2], MAX_PATH);
-    link->GetIconLocation(fields[3], MAX_PATH, &iconIndex);
-    return {std::begin(fields), std::end(fields)};
-}
 
 std::string ListOf(const std::set<CString>& paths)
 {
@@ -102,8 +81,8 @@ TEST_F(AfterTheCopy, ShortcutsLoadBackAndTheListNamesExactlyWhatWasMade)
     const CString desktopLink = Path("Desktop\\Kestwyn Netra.lnk");
     for (const CString& link : {menuLink, desktopLink})
         EXPECT_THAT(LoadShortcut(link),
-                    ElementsAre(Target("app.exe"), "a,b", Target("Docs"), Target("app.exe")));
-    EXPECT_THAT(LoadShortcut(Path("Menu\\Shared.lnk")), ElementsAre(Target("app.exe"), "", "", ""));
+                    FieldsAre(Target("app.exe"), "a,b", Target("Docs"), Target("app.exe")));
+    EXPECT_THAT(LoadShortcut(Path("Menu\\Shared.lnk")), FieldsAre(Target("app.exe"), "", "", ""));
     EXPECT_EQ(ReadFileTree(Path("Menu\\")).size(), 3u);
     EXPECT_FALSE(Exists(Target("Scratch")));
 
@@ -232,7 +211,7 @@ TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
     EXPECT_EQ(ReadFileTree(Path("Old\\")), (FileTree{{"Docs\\notes.txt", "the user's"}}));
     for (const char* folder : {"Old\\Docs\\Deep", "Menu\\Gone", "Legacy"})
         EXPECT_FALSE(Exists(Path(folder))) << folder;
-    EXPECT_THAT(LoadShortcut(Path("Menu\\Group\\Ärger.lnk")), ElementsAre(Target("app.exe"), "", "", ""));
+    EXPECT_THAT(LoadShortcut(Path("Menu\\Group\\Ärger.lnk")), FieldsAre(Target("app.exe"), "", "", ""));
     EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
     EXPECT_TRUE(g_PreviousProgramPath.IsEmpty());
 }
