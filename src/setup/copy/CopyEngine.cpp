@@ -77,18 +77,11 @@ bool CopyEngine::HasJobs() const
 
 void CopyEngine::KeepExistingFile(const CString& path)
 {
-    if (!PathExists(path))
-        return;
-    m_copier.NoteKeptFile(path);
+    if (PathExists(path))
+        m_copier.NoteKeptFile(path);
     const std::lock_guard lock(m_mutex);
-    std::erase_if(m_jobs,
-                  [&](const CopyJob& job)
-                  {
-                      const bool overwrites = job.destination.CompareNoCase(path) == 0;
-                      if (overwrites)
-                          m_totalBytes -= job.size;
-                      return overwrites;
-                  });
+    for (CopyJob& job : m_jobs)
+        job.keepsExisting |= job.destination.CompareNoCase(path) == 0;
 }
 
 CString CopyEngine::FindFileInUse() const
@@ -98,7 +91,7 @@ CString CopyEngine::FindFileInUse() const
     bool folderExists = false;
     for (const CopyJob& job : m_jobs)
     {
-        if (job.kind != CopyJob::Kind::File)
+        if (job.kind != CopyJob::Kind::File || job.keepsExisting)
             continue;
 
         // One look at a folder that is still to be made spares a look at each of its files.

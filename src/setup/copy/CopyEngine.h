@@ -43,7 +43,7 @@ public:
     // Before Start: whether any source has been found, or is still to be walked.
     bool HasJobs() const;
 
-    // Before Start: drops the jobs that would write this file, if it exists.
+    // Before Start: no job is to overwrite this file, if it exists.
     void KeepExistingFile(const CString& path);
 
     // Before Start: the first destination that exists and cannot be written; else empty.

@@ -35,6 +35,7 @@ struct CopyJob
     std::uint64_t size = 0;
     const KWArcEntry* entry = nullptr;
     DWORD error = ERROR_SUCCESS; // What the copy reports when it gets to a failure.
+    bool keepsExisting = false;  // A destination that is there stays as it is.
 };
 
 // These two turn a text of the setup description, "source" or "source,destination", into jobs. A

@@ -18,6 +18,9 @@ constexpr std::size_t kBufferSize = 102400;
 // The settings of an installed product, and the litter of a version-control system.
 constexpr const char* kNeverCopied[] = {"ambro.ini", "vssver.scc"};
 
+// Always the same, so that a setup uses up the one that a killed setup has left.
+constexpr const char* kTemporaryName = "~KWCopy.tmp";
+
 constexpr std::uint64_t kTicksPerSecond = 10'000'000;
 constexpr std::uint64_t kSecondsFrom1601To1970 = 11'644'473'600;
 
@@ -196,10 +199,23 @@ void FileCopier::Copy(const CopyJob& job)
 
     MakeFolder(GetPathFolder(job.destination));
     Source source(job);
+    if (!Create(source, job))
+        Update(source, job);
+}
 
-    // Calls per file are what takes the time, so a new file goes straight to its name.
-    if (UniqueHandle file = OpenForWriting(job.destination, CREATE_NEW))
+// False when the destination exists.
+bool FileCopier::Create(Source& source, const CopyJob& job)
+{
+    if (job.keepsExisting)
     {
+        // The part of it that a killed setup left under its name would be kept by every later one.
+        if (PathExists(job.destination))
+            return false;
+        WriteAndRename(source, job.destination);
+    }
+    else if (UniqueHandle file = OpenForWriting(job.destination, CREATE_NEW))
+    {
+        // Calls per file are what takes the time, so any other new file goes straight to its name.
         ScopeGuard removePartialFile(
             [&]
             {
@@ -207,19 +223,31 @@ void FileCopier::Copy(const CopyJob& job)
                 DeleteFileA(job.destination);
             });
         Fill(file.Get(), source, job.destination);
-        m_createdFiles.push_back(job.destination);
         removePartialFile.Dismiss();
-        return;
     }
-
-    Require(GetLastError() == ERROR_FILE_EXISTS, job.destination);
-    if (source.HasSizeAndTimeOf(job.destination))
+    else
     {
-        m_doneBytes += source.GetSize();
-        NoteKeptFile(job.destination);
-        return;
+        Require(GetLastError() == ERROR_FILE_EXISTS, job.destination);
+        return false;
     }
-    Replace(source, job.destination);
+    m_createdFiles.push_back(job.destination);
+    return true;
+}
+
+void FileCopier::Update(Source& source, const CopyJob& job)
+{
+    const bool isCurrent = source.HasSizeAndTimeOf(job.destination);
+    if (isCurrent || job.keepsExisting)
+        m_doneBytes += source.GetSize();
+    else
+        WriteAndRename(source, job.destination);
+
+    // A current file may be the work of a setup that was killed before it wrote its uninstall list.
+    if (isCurrent || !job.keepsExisting)
+    {
+        m_existingFiles.insert(job.destination);
+        m_createdFiles.push_back(job.destination);
+    }
 }
 
 void FileCopier::MakeFolder(const CString& folder)
@@ -231,20 +259,17 @@ void FileCopier::MakeFolder(const CString& folder)
     m_lastFolder = folder;
 }
 
-void FileCopier::Replace(Source& source, const CString& destination)
+void FileCopier::WriteAndRename(Source& source, const CString& destination)
 {
-    char temporary[MAX_PATH];
-    Require(GetTempFileNameA(m_lastFolder, "KW", 0, temporary), destination);
+    const CString temporary = GetPathFolder(destination) + kTemporaryName;
     ScopeGuard removeTemporary([&] { DeleteFileA(temporary); });
     {
-        const UniqueHandle file = OpenForWriting(temporary, OPEN_EXISTING);
+        const UniqueHandle file = OpenForWriting(temporary, CREATE_ALWAYS);
         Require(static_cast<bool>(file), destination);
         Fill(file.Get(), source, destination);
     }
     Require(MoveFileExA(temporary, destination, MOVEFILE_REPLACE_EXISTING), destination);
     removeTemporary.Dismiss();
-    m_replacedFiles.insert(destination);
-    m_createdFiles.push_back(destination);
 }
 
 void FileCopier::Fill(HANDLE file, Source& source, const CString& destination)
@@ -256,10 +281,10 @@ void FileCopier::Fill(HANDLE file, Source& source, const CString& destination)
 
 void FileCopier::RollBack()
 {
-    // A file that this run both created and replaced is listed twice and excused once.
+    // A file that this run created and then came to again is listed twice and excused once.
     for (const BtString& file : std::exchange(m_createdFiles, {}))
     {
-        if (!m_replacedFiles.extract(file.GetString()))
+        if (!m_existingFiles.extract(file.GetString()))
             DeleteFileA(file);
     }
     RemoveCreatedFolders(m_createdFolders);

@@ -28,10 +28,11 @@ public:
 
     std::uint64_t GetDoneBytes() const { return m_doneBytes; }
 
-    // Every file written, new or replaced. Others may add what they create, or take the list over.
+    // Every file that is now a copy of its source: new, replaced or found current. Others may add what
+    // they create, or take the list over.
     PathList& GetCreatedFiles() { return m_createdFiles; }
 
-    // The files of the installation that were there already and have been left as they were.
+    // The files of the installation that were there already and are not to be overwritten.
     const PathList& GetKeptFiles() const { return m_keptFiles; }
     void NoteKeptFile(const CString& path) { m_keptFiles.push_back(path); }
 
@@ -43,14 +44,16 @@ private:
     class Sink;
 
     void Copy(const CopyJob& job);
+    bool Create(Source& source, const CopyJob& job);
+    void Update(Source& source, const CopyJob& job);
     void MakeFolder(const CString& folder);
-    void Replace(Source& source, const CString& destination);
+    void WriteAndRename(Source& source, const CString& destination);
     void Fill(HANDLE file, Source& source, const CString& destination);
 
     PathList& m_createdFolders;
     PathList m_createdFiles;
     PathList m_keptFiles;
-    std::multiset<CString> m_replacedFiles;
+    std::multiset<CString> m_existingFiles; // Those of the list that were there before.
     std::stop_token m_stop;
     std::atomic<std::uint64_t> m_doneBytes = 0;
     CString m_lastFolder;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -149,7 +150,10 @@ TEST_P(CopyFromEither, ReplacesOnlyWhatDiffersAndIsNotToBeKept)
     EXPECT_EQ(
         ReadFileTree(Target()),
         (FileTree{{"same", "old"}, {"older", "new"}, {"longer", "new"}, {"kept", "old"}, {"fresh", "new"}}));
-    EXPECT_EQ(engine.GetCreatedFiles().size(), 3u);
+    std::set<CString> listed;
+    for (const BtString& file : engine.GetCreatedFiles())
+        listed.emplace(file.GetString());
+    EXPECT_THAT(listed, ElementsAre(Target("fresh"), Target("longer"), Target("older"), Target("same")));
     EXPECT_EQ(engine.GetStatus().doneBytes, engine.GetStatus().totalBytes);
 }
 
