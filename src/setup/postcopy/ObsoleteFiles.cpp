@@ -91,7 +91,9 @@ void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFo
     RemovePluginFolder(previousFolder + "PlugIns\\");
     const CString settingsFile = previousFolder + "Ambro.ini";
     PathSet obsolete = ReadPreviousPaths(settingsFile);
+
+    // A backup left behind would bring the settings back, and keep the folder from being removed.
+    obsolete.insert({settingsFile, settingsFile + ".bak"});
     DropPaths(obsolete, installed);
     DeletePaths(obsolete);
-    DeleteFileA(settingsFile);
 }

@@ -207,7 +207,6 @@ TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
 
     ASSERT_EQ(Install(), "FinishOK");
 
-    DeleteFileA(Path("Old\\Ambro.ini.bak"));
     EXPECT_EQ(ReadFileTree(Path("Old\\")), (FileTree{{"Docs\\notes.txt", "the user's"}}));
     for (const char* folder : {"Old\\Docs\\Deep", "Menu\\Gone", "Legacy"})
         EXPECT_FALSE(Exists(Path(folder))) << folder;
