@@ -119,6 +119,10 @@ bool Survives(Step step)
 
 } // namespace
 
+TraceLog::TraceLog() = default;
+
+TraceLog::TraceLog(int level) : m_level(level) {}
+
 TraceLog::~TraceLog() = default;
 
 void TraceLog::Write(int level, const char* text, bool withPrefix)

@@ -20,8 +20,8 @@ public:
     static constexpr int kOwnLevel = -1;
     static constexpr int kDefaultLevel = 1;
 
-    TraceLog() = default;
-    explicit TraceLog(int level) : m_level(level) {}
+    TraceLog();
+    explicit TraceLog(int level);
     virtual ~TraceLog();
 
     // The prefix holds the time, the process and the thread.

@@ -120,3 +120,93 @@ bool FontProperty::operator==(const FontProperty& other) const
            Agree(m_underlineValid, other.m_underlineValid, m_underline == other.m_underline) &&
            Agree(m_nameValid, other.m_nameValid, std::strncmp(m_name, other.m_name, sizeof m_name) == 0);
 }
+
+const char* FontProperty::GetFontName() const
+{
+    return m_name;
+}
+
+bool FontProperty::IsValidFontName() const
+{
+    return m_nameValid;
+}
+
+unsigned char FontProperty::GetPitchAndFamily() const
+{
+    return m_pitchAndFamily;
+}
+
+bool FontProperty::IsValidPitchAndFamily() const
+{
+    return m_pitchAndFamilyValid;
+}
+
+unsigned char FontProperty::GetCharSet() const
+{
+    return m_charSet;
+}
+
+bool FontProperty::IsValidCharSet() const
+{
+    return m_charSetValid;
+}
+
+int FontProperty::GetFontSize() const
+{
+    return m_size;
+}
+
+bool FontProperty::IsValidFontSize() const
+{
+    return m_sizeValid;
+}
+
+long FontProperty::GetFontColor() const
+{
+    return m_color;
+}
+
+bool FontProperty::IsValidFontColor() const
+{
+    return m_colorValid;
+}
+
+bool FontProperty::IsBold() const
+{
+    return m_bold;
+}
+
+bool FontProperty::IsValidBold() const
+{
+    return m_boldValid;
+}
+
+int FontProperty::GetWeight() const
+{
+    return m_weight;
+}
+
+bool FontProperty::IsItalic() const
+{
+    return m_italic;
+}
+
+bool FontProperty::IsValidItalic() const
+{
+    return m_italicValid;
+}
+
+bool FontProperty::IsUnderline() const
+{
+    return m_underline;
+}
+
+bool FontProperty::IsValidUnderline() const
+{
+    return m_underlineValid;
+}
+
+bool FontProperty::operator!=(const FontProperty& other) const
+{
+    return !(*this == other);
+}

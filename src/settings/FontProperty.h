@@ -18,45 +18,45 @@ public:
 
     // Ignores a name that is null, empty or longer than 63 characters.
     void SetFontName(const char* name, bool valid);
-    const char* GetFontName() const { return m_name; }
-    bool IsValidFontName() const { return m_nameValid; }
+    const char* GetFontName() const;
+    bool IsValidFontName() const;
 
     void SetPitchAndFamily(unsigned char pitchAndFamily, bool valid);
-    unsigned char GetPitchAndFamily() const { return m_pitchAndFamily; }
-    bool IsValidPitchAndFamily() const { return m_pitchAndFamilyValid; }
+    unsigned char GetPitchAndFamily() const;
+    bool IsValidPitchAndFamily() const;
 
     void SetCharSet(unsigned char charSet, bool valid);
-    unsigned char GetCharSet() const { return m_charSet; }
-    bool IsValidCharSet() const { return m_charSetValid; }
+    unsigned char GetCharSet() const;
+    bool IsValidCharSet() const;
 
     // Ignores a size outside 1 to 288.
     void SetFontSize(int size, bool valid);
-    int GetFontSize() const { return m_size; }
-    bool IsValidFontSize() const { return m_sizeValid; }
+    int GetFontSize() const;
+    bool IsValidFontSize() const;
 
     void SetFontColor(long color, bool valid);
-    long GetFontColor() const { return m_color; }
-    bool IsValidFontColor() const { return m_colorValid; }
+    long GetFontColor() const;
+    bool IsValidFontColor() const;
 
     // Bold and weight follow each other. The weight has no flag, and leaves that of bold alone.
     void SetBold(bool bold, bool valid);
-    bool IsBold() const { return m_bold; }
-    bool IsValidBold() const { return m_boldValid; }
+    bool IsBold() const;
+    bool IsValidBold() const;
     void SetWeight(int weight);
-    int GetWeight() const { return m_weight; }
+    int GetWeight() const;
 
     void SetItalic(bool italic, bool valid);
-    bool IsItalic() const { return m_italic; }
-    bool IsValidItalic() const { return m_italicValid; }
+    bool IsItalic() const;
+    bool IsValidItalic() const;
 
     void SetUnderline(bool underline, bool valid);
-    bool IsUnderline() const { return m_underline; }
-    bool IsValidUnderline() const { return m_underlineValid; }
+    bool IsUnderline() const;
+    bool IsValidUnderline() const;
 
     // Compares the attributes that are set, without the weight. A font whose pitch and family are
     // not set equals nothing, not even itself.
     bool operator==(const FontProperty& other) const;
-    bool operator!=(const FontProperty& other) const { return !(*this == other); }
+    bool operator!=(const FontProperty& other) const;
 
 private:
     char m_name[64] = {};

@@ -55,6 +55,15 @@ TEST(Loading, LeavesTheHostsOleAlone)
         OleUninitialize();
 }
 
+// The compiler exports no member that is defined inside its class, so these would be lost unnoticed.
+TEST(Loading, EvenTheSmallestMembersAreExported)
+{
+    const UniqueModule library = LoadSetupLibrary();
+    for (const char* const name :
+         {"_ZN8TraceLogC1Ev", "_ZN8TraceLogC1Ei", "_ZNK12FontProperty6IsBoldEv", "_ZNK12FontPropertyneERKS_"})
+        EXPECT_TRUE(GetProcAddress(library.Get(), name)) << name;
+}
+
 // It ends with the library still loaded.
 const ChildRole g_host("host", [](const ChildRole::Arguments& arguments)
                        { return LoadSetupLibrary(arguments[0]).Detach() ? 0 : 1; });
