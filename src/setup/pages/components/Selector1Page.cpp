@@ -59,20 +59,26 @@ void StoreComponent(SetupKey& key, const Component& component, bool chosen)
 
 PageCallbacks Selector1Page::Callbacks()
 {
-    PageCallbacks callbacks{
+    return {
         {"bu_sel1_ok_clk", &Selector1Page::bu_sel1_ok_clk},
+        {"bu_sel1_ok_in", &Selector1Page::IgnoreHover},
+        {"bu_sel1_ok_out", &Selector1Page::IgnoreHover},
         {"bu_sel1_cancel_clk", &Selector1Page::bu_sel1_cancel_clk},
+        {"bu_sel1_cancel_in", &Selector1Page::IgnoreHover},
+        {"bu_sel1_cancel_out", &Selector1Page::IgnoreHover},
         {"bu_sel1_back_clk", &Selector1Page::bu_sel1_back_clk},
+        {"bu_sel1_back_in", &Selector1Page::IgnoreHover},
+        {"bu_sel1_back_out", &Selector1Page::IgnoreHover},
         {"bu_sel1_acrobat_clk", &Selector1Page::bu_sel1_acrobat_clk},
+        {"bu_sel1_acrobat_in", &Selector1Page::IgnoreHover},
+        {"bu_sel1_acrobat_out", &Selector1Page::IgnoreHover},
         {"bu_sel1_netscape_clk", &Selector1Page::bu_sel1_netscape_clk},
+        {"bu_sel1_netscape_in", &Selector1Page::IgnoreHover},
+        {"bu_sel1_netscape_out", &Selector1Page::IgnoreHover},
         {"bu_sel1_MSIE_clk", &Selector1Page::bu_sel1_MSIE_clk},
+        {"bu_sel1_MSIE_in", &Selector1Page::IgnoreHover},
+        {"bu_sel1_MSIE_out", &Selector1Page::IgnoreHover},
     };
-    for (const char* const name :
-         {"bu_sel1_ok_in", "bu_sel1_ok_out", "bu_sel1_cancel_in", "bu_sel1_cancel_out", "bu_sel1_back_in",
-          "bu_sel1_back_out", "bu_sel1_acrobat_in", "bu_sel1_acrobat_out", "bu_sel1_netscape_in",
-          "bu_sel1_netscape_out", "bu_sel1_MSIE_in", "bu_sel1_MSIE_out"})
-        callbacks.emplace_back(name, &Selector1Page::IgnoreHover);
-    return callbacks;
 }
 
 Selector1Page::Selector1Page(const PageArguments& arguments) : Page(arguments)
