@@ -16,6 +16,19 @@ namespace
 constexpr int kMaxEndSleeps = 101;
 constexpr unsigned long kEndSleepMs = 100;
 
+// Each queued copy of an event counts in its payload, if it has one.
+void AddRefEventData(const SharedBlock& payload)
+{
+    if (payload)
+        AddReferences(payload.GetHeader(), 1);
+}
+
+void UnrefEventData(const SharedBlock& payload)
+{
+    if (payload)
+        AddReferences(payload.GetHeader(), -1);
+}
+
 } // namespace
 
 COProcDispatcher::COProcDispatcher(const char* name) : CODispatcher(name), m_payloadHeap(PayloadHeap::Share())
@@ -152,8 +165,7 @@ void COProcDispatcher::PutEventInEntry(QueueArrayBlock::Entry& entry, const Queu
     const std::uint32_t queueNumber = entry.queueNumber;
     const bool isOwn = queueNumber == m_ownQueue.GetNumber();
     const bool keepsPointer = isOwn && !payload;
-    if (payload)
-        AddReferences(payload.GetHeader(), 1);
+    AddRefEventData(payload);
     if (keepsPointer)
     {
         const RecursiveLockGuard guard(m_lock);
@@ -169,8 +181,7 @@ void COProcDispatcher::PutEventInEntry(QueueArrayBlock::Entry& entry, const Queu
     if (result.outcome == PutResult::kQueued)
         return;
 
-    if (payload)
-        AddReferences(payload.GetHeader(), -1);
+    UnrefEventData(payload);
     if (keepsPointer && !m_ownPointers.empty())
         m_ownPointers.pop_back();
     if (result.outcome == PutResult::kQueueGone)

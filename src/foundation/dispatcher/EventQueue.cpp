@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -80,6 +81,36 @@ void TakeSlots(const SharedBlock& block, std::deque<QueuedEvent>& events)
     }
 }
 
+struct LockedBlock
+{
+    SharedBlock block;
+    BlockLock lock; // Second, so that it is released while the block is still mapped.
+};
+
+// Maps and locks the blocks behind the first, whose lock the owner holds. Their raised reference
+// counts tell the senders that they need not keep them alive any more.
+std::vector<LockedBlock> CollectEventQueueBlocks(SharedMemoryHeap& heap, const SharedBlock& first)
+{
+    std::vector<LockedBlock> following;
+    VisitedBlocks visited;
+    for (const SharedBlock* last = &first; SharedBlock next = GetNextEventQueueBlock(heap, *last, visited);
+         last = &following.back().block)
+    {
+        last->As<QueueBlock>().nextIsMapped = true;
+        BlockLock lock(next);
+        AddReferences(next.GetHeader(), 1);
+        following.push_back({std::move(next), std::move(lock)});
+    }
+    return following;
+}
+
+// Cuts the emptied blocks off the first one. They are unlocked and unmapped with the list.
+void RemoveFreeEventQueueBlocks(const SharedBlock& first, std::vector<LockedBlock> /*emptied*/)
+{
+    first.As<QueueBlock>().nextNumber = 0;
+    first.As<QueueBlock>().nextIsMapped = false;
+}
+
 } // namespace
 
 SharedBlock CreateEventQueue(SharedMemoryHeap& heap)
@@ -108,24 +139,11 @@ void TakeQueuedEvents(SharedMemoryHeap& heap, const SharedBlock& queue, std::deq
     // The first lock is held throughout, or a new event could get in front of older ones.
     const BlockLock firstLock(queue);
     TakeSlots(queue, events);
-    QueueBlock& first = queue.As<QueueBlock>();
-    if (first.nextNumber == 0)
+    if (queue.As<QueueBlock>().nextNumber == 0)
         return;
 
-    VisitedBlocks visited;
-    SharedBlock block = GetNextEventQueueBlock(heap, queue, visited);
-    first.nextIsMapped = true;
-    while (block)
-    {
-        SharedBlock next;
-        {
-            const BlockLock lock(block);
-            TakeSlots(block, events);
-            next = GetNextEventQueueBlock(heap, block, visited);
-            AddReferences(block.GetHeader(), 1);
-        }
-        block = std::move(next);
-    }
-    first.nextNumber = 0;
-    first.nextIsMapped = false;
+    std::vector<LockedBlock> following = CollectEventQueueBlocks(heap, queue);
+    for (const LockedBlock& each : following)
+        TakeSlots(each.block, events);
+    RemoveFreeEventQueueBlocks(queue, std::move(following));
 }
