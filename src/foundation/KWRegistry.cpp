@@ -6,6 +6,7 @@
 #include "framework/Handle.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace
@@ -16,6 +17,7 @@ using enum IKWRegistry::Result;
 constexpr const char* kInfFileName = "Vimre.inf";
 constexpr const char* kIniFileName = "Ambro.ini";
 constexpr const char* kIniFolderKey = "IniFilePath";
+constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kNameSeparator = "_#_";
 
 // The texts of the codes -1, -2 and so on.
@@ -73,13 +75,25 @@ int ProbeIniFile(const char* file)
 // Makes whichever of the ini file and its backup is missing from the other.
 int PairWithBackup(const CString& file)
 {
-    const CString backup = file + ".bak";
+    const CString backup = file + kBackupSuffix;
     const int state = ProbeIniFile(file);
     if (state == kIniMissing && CopyFileA(backup, file, TRUE))
         return ProbeIniFile(file);
     if (state == kOk && !PathExists(backup))
         CopyFileA(file, backup, TRUE);
     return state;
+}
+
+int CopyPath(int lookUpResult, const BtString& path, char* buffer, DWORD size)
+{
+    if (lookUpResult != kOk)
+        return lookUpResult;
+    if (!buffer)
+        return kBadArgument;
+    if (static_cast<DWORD>(path.GetLength()) >= size)
+        return kPathTooLong;
+    std::strcpy(buffer, path);
+    return kOk;
 }
 
 } // namespace
@@ -171,6 +185,8 @@ int KWRegistry::HasIniFilePath(int* out)
 
 int KWRegistry::ResolveIniFile()
 {
+    if (!m_initialized)
+        return kNotInitialized;
     if (m_iniFile.IsEmpty())
     {
         BtString registered;
@@ -181,10 +197,45 @@ int KWRegistry::ResolveIniFile()
     return m_iniFile.IsEmpty() || m_iniFile.GetLength() >= MAX_PATH ? kPathTooLong : kOk;
 }
 
+int KWRegistry::GetIniFilePath(BtString* out)
+{
+    if (const int error = out ? ResolveIniFile() : kBadArgument)
+        return error;
+    *out = m_iniFile;
+    return kOk;
+}
+
+int KWRegistry::GetIniFilePath(char* buffer, DWORD size)
+{
+    BtString file;
+    return CopyPath(GetIniFilePath(&file), file, buffer, size);
+}
+
+int KWRegistry::GetIniFolder(BtString* out)
+{
+    const int result = GetIniFilePath(out);
+    if (result == kOk)
+        *out = GetPathFolder(*out);
+    return result;
+}
+
+int KWRegistry::GetIniFolder(char* buffer, DWORD size)
+{
+    BtString folder;
+    return CopyPath(GetIniFolder(&folder), folder, buffer, size);
+}
+
+int KWRegistry::RefreshBackup()
+{
+    if (const int error = FlushIni())
+        return error;
+    if (const int error = ProbeIniFile(m_iniFile))
+        return error;
+    return CopyFileA(m_iniFile, m_iniFile + kBackupSuffix, FALSE) ? kOk : kIniNotWritable;
+}
+
 int KWRegistry::FlushIni()
 {
-    if (!m_initialized)
-        return kNotInitialized;
     if (const int error = ResolveIniFile())
         return error;
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_iniFile);

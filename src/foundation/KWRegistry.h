@@ -82,6 +82,16 @@ public:
     int GetPath(const char* section, const char* key, BtString* out) override;
     int GetPathBuf(const char* section, const char* key, char* buffer, DWORD size) override;
 
+    // The ini file in use, and its folder with the final backslash; kPathTooLong when the text does not
+    // fit the buffer.
+    int GetIniFilePath(BtString* out);
+    int GetIniFilePath(char* buffer, DWORD size);
+    int GetIniFolder(BtString* out);
+    int GetIniFolder(char* buffer, DWORD size);
+
+    // Copies the ini file over its backup, which no other operation does once there is one.
+    int RefreshBackup();
+
 private:
     int ResolveIniFile();
     int PrepareIniAccess(const char* section, const char* key);

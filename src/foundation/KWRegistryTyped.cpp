@@ -2,8 +2,9 @@
 
 #include "foundation/KWRegistry.h"
 
+#include "foundation/Paths.h"
+
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -96,25 +97,20 @@ int CopyFallback(const CString& fallback, char* buffer, DWORD size, int resultWh
     return fallback.View().size() < size ? resultWhenWhole : kDefaultCut;
 }
 
-bool LacksBackslash(std::string_view path)
-{
-    return !path.empty() && !path.ends_with('\\');
-}
-
 int AsPath(int readResult, BtString* path)
 {
-    if (readResult == kOk && LacksBackslash(path->GetString()))
-        *path = CString(path->GetString()) + '\\';
+    if (readResult == kOk)
+        *path = WithBackslash(*path);
     return readResult;
 }
 
 int AsPath(int readResult, char* buffer, DWORD size)
 {
-    if (readResult != kOk || !LacksBackslash(buffer))
+    if (readResult != kOk)
         return readResult;
-    if (std::strlen(buffer) + 1 >= size)
+    if (WithBackslash(buffer).View().size() >= size)
         return kPathTooLong;
-    std::strcat(buffer, "\\");
+    AppendBackslash(buffer);
     return kOk;
 }
 

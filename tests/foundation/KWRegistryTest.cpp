@@ -60,6 +60,18 @@ TEST_F(Store, WithoutARegisteredFolderTheFileStandsBesideTheProgram)
     EXPECT_EQ(GetIniText(beside, "Id_#_S", "K"), "4");
 }
 
+TEST_F(Store, NamesItsFileAndFolderWhereTheyFit)
+{
+    char buffer[MAX_PATH];
+    ASSERT_EQ(m_store.GetIniFilePath(buffer, m_ini.GetLength() + 1), 0);
+    EXPECT_EQ(m_ini, buffer);
+    ASSERT_EQ(m_store.GetIniFolder(buffer, sizeof buffer), 0);
+    EXPECT_EQ(m_folder.Path(""), buffer);
+
+    EXPECT_EQ(m_store.GetIniFilePath(buffer, m_ini.GetLength()), -9);
+    EXPECT_EQ(KWRegistry().GetIniFolder(&m_text), -10);
+}
+
 TEST_F(Store, FindsTheDescriptionInTheCurrentFolderToo)
 {
     ASSERT_TRUE(MoveFileA(BesideTestProgram("Vimre.inf"), m_folder.Path("Vimre.inf")));
@@ -190,6 +202,10 @@ TEST_F(Store, TheBackupIsMadeOnceAndRestoresAMissingFile)
     ASSERT_TRUE(DeleteFileA(m_ini));
     EXPECT_EQ(m_store.GetLong("S", "K", &value), 0);
     EXPECT_EQ(value, 1);
+
+    m_store.SetLong("S", "K", 3);
+    EXPECT_EQ(m_store.RefreshBackup(), 0);
+    EXPECT_EQ(GetIniText(m_ini + ".bak", "KWLumbra_#_S", "K"), "3");
 
     MakeFolders(m_folder.Path("folder.ini"));
     EXPECT_EQ(KWRegistry("KWGallery", m_folder.Path("folder.ini")).GetLong("S", "K", &value), -15);
