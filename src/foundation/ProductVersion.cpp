@@ -96,6 +96,11 @@ void ProductVersionInfo::Read(const char* folder)
                DeriveVersions(fileVersion)};
 }
 
+void ReadProductVersion(const char* folder)
+{
+    g_productVersionInfo.Read(folder);
+}
+
 const char* GetProductFileVersion()
 {
     return g_productVersionInfo.GetTexts().fileVersion;

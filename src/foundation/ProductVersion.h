@@ -34,6 +34,9 @@ private:
 
 extern ProductVersionInfo g_productVersionInfo;
 
+// Lets the process's reader read again, from that folder first.
+void ReadProductVersion(const char* folder);
+
 // The texts of the process's reader. They are valid until it reads again.
 const char* GetProductFileVersion();
 const char* GetProductBuildDate();

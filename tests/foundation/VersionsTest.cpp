@@ -82,13 +82,13 @@ TEST(ProductVersion, ReadsTheGivenFolderOrTheInstallation)
     const ScratchRegistry registry;
     WriteWholeFile(folder.Path("Program\\KWVer.dll"), ReadWholeFile(BesideTestProgram("VersionFixture.dll")));
 
-    g_productVersionInfo.Read(folder.Path("Program\\"));
+    ReadProductVersion(folder.Path("Program\\"));
     EXPECT_STREQ(GetProductFileVersion(), "3.2.0.15");
     EXPECT_STREQ(GetProductBuildDate(), "2006-11-07");
     EXPECT_STREQ(GetProductBuildMachine(), "");
     EXPECT_STREQ(GetProductVersion4(), "1.22.0.15");
 
-    g_productVersionInfo.Read(folder.Path());
+    ReadProductVersion(folder.Path());
     EXPECT_STREQ(GetProductVersion4(), "No KWVer.dll found");
 
     const CString inf = BesideTestProgram("Vimre.inf");
@@ -97,7 +97,7 @@ TEST(ProductVersion, ReadsTheGivenFolderOrTheInstallation)
     KWRegistry store("KWGallery", nullptr);
     store.SetIniFilePath(folder.Path());
     store.WriteIniString("Locations", "Base", folder.Path("Program\\"));
-    g_productVersionInfo.Read(folder.Path());
+    ReadProductVersion(folder.Path());
     EXPECT_STREQ(GetProductFileVersion(), "3.2.0.15");
 }
 
