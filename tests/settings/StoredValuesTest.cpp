@@ -1,11 +1,14 @@
 #include "settings/StoredValues.h"
 
 #include "InstalledProduct.h"
+#include "foundation/ExceptionLog.h"
 #include "image/PhotoCD.h"
 #include "settings/MachineDefaults.h"
+#include "support/Wait.h"
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -175,6 +178,27 @@ TEST_F(StoredValues, UnusableStorageOnlyResetsTheCounter)
     Settings::InitTheSettings();
     EXPECT_FALSE(Settings::IsLoaded());
     EXPECT_EQ(Settings::GetFTPMaxErr(), 9);
+}
+
+TEST_F(StoredValues, AReloadThatFaultsSaysSoWithTheLockReleased)
+{
+    void* const field = &LockedSettings()->ActivePath;
+    DWORD protection = 0;
+    ASSERT_TRUE(VirtualProtect(field, 1, PAGE_READONLY, &protection));
+    const std::jthread reloader(
+        []
+        {
+            InstallSETranslator(0);
+            Settings::InitTheSettings();
+        });
+
+    HWND box = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(box = FindWindowA("#32770", "SettingsTests")); }));
+    VirtualProtect(field, 1, protection, &protection);
+    EXPECT_TRUE(FindWindowExA(box, nullptr, "Static",
+                              "error during initialisation of settings module 2\nPlease contact Branthe"));
+    EXPECT_FALSE(Settings::IsLoaded());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
 TEST(MachineDefaults, FollowScreenAndLanguage)
