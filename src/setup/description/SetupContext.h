@@ -66,5 +66,5 @@ bool IsPhotoProduct();
 bool RegisterIniFolder(const CString& folder);
 
 // For a setup that is given up after the folders were confirmed: the product's settings are those of
-// the earlier installation again.
+// the earlier installation again, with the data folder that was active there.
 void RestorePreviousIniFolder();

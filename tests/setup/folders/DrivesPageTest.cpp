@@ -225,6 +225,22 @@ TEST_F(FoldersPage, AnEarlierInstallationSurvivesBackAndCancelAfterTheConfirmati
     EXPECT_EQ(Settings::GetBaseDir(), m_oldProgram);
 }
 
+TEST_F(FoldersPage, AnEarlierInstallationGetsItsDataFolderBack)
+{
+    InstallEarlier();
+    for (const bool cancels : {false, true})
+    {
+        Open();
+        ASSERT_EQ(Data(), m_oldData);
+        m_wizard->SetEdit("ed_datapath", m_newData);
+        ConfirmAndAnswer(kLeavesData);
+        EXPECT_EQ(Settings::GetGalleriesDir(Settings::GetDBFileName()), m_newData + "Galleries\\");
+        if (cancels)
+            CancelWizard(*m_wizard->GetPage());
+    }
+    EXPECT_EQ(Settings::GetGalleriesDir(Settings::GetDBFileName()), m_oldData + "Mine\\");
+}
+
 TEST_F(FoldersPage, AVersionTooOldToBeProposedKeepsItsIniFolderToo)
 {
     InstallEarlier("2,0,0,0");

@@ -92,17 +92,24 @@ void DrivesPage::edit_path_changed(const char* argument)
 void DrivesPage::edit_path_nofocus(const char* argument)
 {
     const Field* const field = FieldOf(argument);
-    if (!field || !IsLeavingPrevious(*field))
+    if (!field)
         return;
 
+    if (IsLeavingPrevious(*field))
+        AskAboutTypedFolder(*field);
+    RestoreEdit(field == &kDataField ? kProgramField : kDataField);
+}
+
+void DrivesPage::AskAboutTypedFolder(const Field& field)
+{
     for (const char* const name : {kDataField.edit, kProgramField.edit})
     {
         if (TextEdit* const edit = SearchEdit(name))
             edit->Deactivate();
     }
-    if (!AgreesToLeavePrevious(*field))
+    if (!AgreesToLeavePrevious(field))
     {
-        this->*field->path = *field->previousPath;
+        this->*field.path = *field.previousPath;
         UpdateFreeSpace(true);
     }
 }
@@ -181,14 +188,17 @@ void DrivesPage::RemoveEdits()
     KillEdit(kProgramField.edit);
 }
 
-void DrivesPage::RestoreEdits()
+void DrivesPage::RestoreEdit(const Field& field)
 {
     // Setting an edit's text moves its caret.
-    for (const Field* const field : {&kProgramField, &kDataField})
-    {
-        if (!SearchEdit(field->edit) || GetEditText(field->edit) != this->*field->path)
-            SetEditText(field->edit, this->*field->path);
-    }
+    if (!SearchEdit(field.edit) || GetEditText(field.edit) != this->*field.path)
+        SetEditText(field.edit, this->*field.path);
+}
+
+void DrivesPage::RestoreEdits()
+{
+    RestoreEdit(kProgramField);
+    RestoreEdit(kDataField);
 }
 
 bool DrivesPage::Ask(const char* text, const char* firstKey, const char* secondKey)

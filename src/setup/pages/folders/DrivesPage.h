@@ -51,12 +51,15 @@ private:
     CString DescribeFreeSpace(const CString& room) const;
 
     void RemoveEdits();
+    void RestoreEdit(const Field& field);
     void RestoreEdits();
     // A message box without the edits. True when the first button was chosen.
     bool Ask(const char* text, const char* firstKey, const char* secondKey);
     bool IsLeavingPrevious(const Field& field) const;
     // Asks once whether the user means to leave the earlier installation's folder, or again after a no.
     bool AgreesToLeavePrevious(const Field& field);
+    // The same for an edit that has lost the focus. A no puts the earlier folder back.
+    void AskAboutTypedFolder(const Field& field);
     void RefuseEarlierDataFolder();
 
     // Browsing: DrivesPageBrowsing.cpp.
