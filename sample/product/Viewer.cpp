@@ -187,9 +187,13 @@ bool OpenWindow(HINSTANCE program)
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kWindowClass;
     RegisterClassA(&windowClass);
-    return CreateWindowA(kWindowClass, GetSetting("Viewer", "Title").c_str(),
-                         WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, SW_SHOW, kWindowSize.cx,
-                         kWindowSize.cy, nullptr, nullptr, program, nullptr);
+    const HWND window = CreateWindowA(kWindowClass, GetSetting("Viewer", "Title").c_str(),
+                                      WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, SW_SHOW,
+                                      kWindowSize.cx, kWindowSize.cy, nullptr, nullptr, program, nullptr);
+
+    // The folders page starts the viewer with SW_HIDE, which Windows applies to the first showing.
+    ShowWindow(window, SW_SHOW);
+    return window != nullptr;
 }
 
 } // namespace
