@@ -56,6 +56,19 @@ TEST_F(FinishPage, DrawsTheDocumentAsRichTextAndDoesWithoutABadOne)
     EXPECT_EQ(wizard->GetPage(), nullptr);
 }
 
+TEST_F(FinishPage, OtherProductsGetTheirOwnButtonAndAWayOut)
+{
+    for (const auto& [product, button] : {std::pair("Pobbleton", "HowToPlay"), {"Skiravel", "ChangeDisp"}})
+    {
+        Start(CString("SetupProgram=") + product);
+        wizard->Open("FinishOK");
+        EXPECT_TRUE(wizard->Find(button)) << product;
+        EXPECT_FALSE(wizard->Find("Ok2"));
+        wizard->Click("Exit4");
+        EXPECT_EQ(wizard->GetPage(), nullptr);
+    }
+}
+
 TEST_F(FinishPage, QuotesTheDocumentThatItOpens)
 {
     PlaceReporter(BesideTestProgram("Write.exe"));
