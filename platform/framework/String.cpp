@@ -271,6 +271,13 @@ CString Formatted(const char* format, ...)
     return text;
 }
 
+CString Trimmed(CString text)
+{
+    text.TrimLeft();
+    text.TrimRight();
+    return text;
+}
+
 CString ToAnsi(std::wstring_view text)
 {
     const auto convert = [&](char* buffer, int size)

@@ -98,11 +98,14 @@ public:
         return a.View() <=> b.View();
     }
     friend std::strong_ordering operator<=>(const CString& a, const char* b) { return a.Compare(b) <=> 0; }
+    // Without this, std::ranges::less and std::less<> would convert both sides and order the pointers.
+    friend bool operator<(const CString& a, const CString& b) { return a.View() < b.View(); }
 
     friend CString operator+(CString a, const CString& b) { return std::move(a += b); }
     friend CString operator+(CString a, const char* b) { return std::move(a += b); }
     friend CString operator+(CString a, char b) { return std::move(a += b); }
     friend CString operator+(const char* a, const CString& b) { return CString(a) + b; }
+    friend CString operator+(char a, const CString& b) { return CString(a) + b; }
 
 private:
     static constexpr const char* kWhiteSpace = " \t\r\n\v\f";
@@ -115,6 +118,9 @@ private:
 
 // CString::Format as an expression.
 CString Formatted(const char* format, ...) KW_PRINTF(1, 2);
+
+// The text without the white space at its ends.
+CString Trimmed(CString text);
 
 // The ANSI form of a wide text, which need not be terminated.
 CString ToAnsi(std::wstring_view text);

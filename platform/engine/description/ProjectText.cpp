@@ -73,13 +73,6 @@ CString Unescape(std::string_view text)
     return CString(result);
 }
 
-CString Trimmed(CString text)
-{
-    text.TrimLeft();
-    text.TrimRight();
-    return text;
-}
-
 std::vector<CString> Split(const CString& text, char separator)
 {
     std::vector<CString> parts;

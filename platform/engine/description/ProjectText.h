@@ -20,7 +20,5 @@ std::vector<ProjectLine> ReadProjectLines(const CString& path);
 // Resolves \n, \r, \t, \" and \\. Any other backslash stands for itself.
 CString Unescape(std::string_view text);
 
-CString Trimmed(CString text);
-
 // The parts between the separators, trimmed; there is at least one.
 std::vector<CString> Split(const CString& text, char separator);

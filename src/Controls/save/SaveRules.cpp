@@ -21,13 +21,6 @@ bool IsProductExtension(const CString& extension)
     return IsOneOf(extension, {".kwg", ".kwx", ".kwd", ".kwi"});
 }
 
-CString Trimmed(CString text)
-{
-    text.TrimLeft();
-    text.TrimRight();
-    return text;
-}
-
 CString WithoutExtension(const CString& name)
 {
     return name.Left(name.GetLength() - GetPathExtension(name).GetLength());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -47,4 +48,16 @@ TEST(String, ClampsPositionsAndTakesNullAsEmpty)
     CString blank = " \t ";
     blank.TrimRight();
     EXPECT_TRUE(blank.IsEmpty());
+}
+
+TEST(String, IsNotTakenForItsPointer)
+{
+    const CString a = "a", b = "b";
+    EXPECT_EQ('/' + a, "/a");
+    EXPECT_TRUE(std::ranges::less()(a, b));
+
+    // Whichever buffer lies first, the order of the texts decides.
+    CString first = "1", second = "2";
+    first.SetAt(0, '3');
+    EXPECT_TRUE(std::ranges::less()(second, first));
 }
