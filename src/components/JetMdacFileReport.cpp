@@ -20,7 +20,7 @@ std::optional<CString> FindJetMdacFile(const char* fileName)
     for (const char* folder :
          {"system\\ole db\\", "system\\ado\\", "system\\msadc\\", "Microsoft Shared\\DAO\\"})
     {
-        const CString path = WithBackslash(*commonFiles) + folder + fileName;
+        CString path = WithBackslash(*commonFiles) + folder + fileName;
         if (PathExists(path))
             return path;
     }

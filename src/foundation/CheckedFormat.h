@@ -142,10 +142,12 @@ constexpr bool Takes(std::string_view format)
     const std::array<Kind, sizeof...(Arguments)> kinds{KindOf<Arguments>()...};
     std::size_t used = 0;
     const auto fits = [&](const Directive& directive)
-    { return used < kinds.size() && kinds[used++] == directive.kind; };
-    return Walk(
-               format, [](std::string_view) {}, fits) &&
-           used == kinds.size();
+    {
+        const std::size_t index = used++;
+        return index < kinds.size() && kinds[index] == directive.kind;
+    };
+    const auto skipText = [](std::string_view) {};
+    return Walk(format, skipText, fits) && used == kinds.size();
 }
 
 CString Format(const char* format, std::span<const Argument> arguments);

@@ -27,7 +27,8 @@ std::vector<BYTE> FromHex(std::string_view digits)
     std::vector<BYTE> bytes(digits.size() / 2);
     for (BYTE& byte : bytes)
     {
-        if (std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2)
+        const char* const pair = &digits.front();
+        if (std::from_chars(pair, pair + 2, byte, 16).ptr != pair + 2)
             return {};
         digits.remove_prefix(2);
     }

@@ -102,10 +102,7 @@ int NewFolderDialog::SetUpOption(CKWCheckBox& box, int textId, const CWnd& above
 
 void NewFolderDialog::OnOK()
 {
-    CString name = m_name.GetWindowTextA();
-    name.TrimLeft();
-    name.TrimRight();
-    m_parms->Name = name;
+    m_parms->Name = Trimmed(m_name.GetWindowTextA());
     m_parms->Check1 = m_check1.GetCheck() != BST_UNCHECKED;
     m_parms->Check2 = m_check2.GetCheck() != BST_UNCHECKED;
     m_parms->Accepted = true;

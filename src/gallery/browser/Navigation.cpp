@@ -234,7 +234,7 @@ CString FileBrowse::GetFolderAbovePeek() const
     const auto withoutPeek = [&](const CString& path)
     { return path.Left(path.GetLength() - WithoutBackslash(m_szPeek).GetLength() - 1); };
 
-    const CString shellPath = withoutPeek(m_szPath);
+    CString shellPath = withoutPeek(m_szPath);
     if (!IsShellInUse())
         return shellPath;
     if (shellPath.IsEmpty())
