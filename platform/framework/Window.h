@@ -58,7 +58,6 @@ public:
     virtual void WinHelpA(DWORD data, UINT command = HELP_CONTEXT);
 
     // Identity and relatives.
-    HWND GetSafeHwnd() const { return m_hWnd; }
     bool HasWindow() const { return m_hWnd != nullptr; }
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     void SetDlgCtrlID(int id) { SetWindowLongPtrA(m_hWnd, GWLP_ID, id); }

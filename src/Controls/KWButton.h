@@ -67,8 +67,6 @@ public:
     DrawStyle m_drawStyle = DrawStyle::Skinned;
 
 protected:
-    bool IsHot() const { return m_hot; }
-
     void PostNcDestroy() override;
     void DrawItem(DRAWITEMSTRUCT* item) override;
     void MapMessages(MessageMap& map) override;
