@@ -16,6 +16,7 @@
 #include "engine/window/AniWindow.h"
 #include "framework/Application.h"
 #include "framework/Handle.h"
+#include "framework/Modules.h"
 #include "framework/ScopeGuard.h"
 
 #include <stdexcept>
@@ -69,9 +70,8 @@ private:
 
 CString ProgramFolder()
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH - 1);
-    return CString(path).Left(CString(path).ReverseFind('\\') + 1);
+    const CString path = GetModulePath(nullptr);
+    return path.Left(path.ReverseFind('\\') + 1);
 }
 
 CString UsersLanguage()

@@ -11,7 +11,7 @@
 class CommonObjectEventManager;
 class Parameter;
 
-// Sees the events of an object before the object does.
+// What a program attaches to an object. The engine only keeps the pointer.
 class COHook
 {
 public:
@@ -21,9 +21,6 @@ public:
     {
         return std::strcmp(type, "COHook") == 0;
     }
-
-    // True keeps the event from the object.
-    virtual bool HandleEvent(COEvent* /*event*/) { return false; }
 };
 
 // Anything that can receive events. It is reachable under its id for as long as it lives, and may
@@ -44,8 +41,7 @@ public:
     KINORA_INLINE COHook* GetHook() const { return m_hook; }
     KINORA_INLINE CommonObjectBase* GetParent() const { return m_parent; }
 
-    // Neither is owned.
-    void SetHook(COHook* hook) { m_hook = hook; }
+    // The parent is not owned.
     void SetParent(CommonObjectBase* parent) { m_parent = parent; }
 
     // Named bytes that others attach to the object, such as hints for a layout; empty when missing.

@@ -72,8 +72,6 @@ bool Deliver(COId receiver, COEvent event)
     if (object->GetManager() && object->GetManager()->GetPage())
         busy.emplace(*object->GetManager()->GetPage());
     event.receiver = receiver;
-    if (object->GetHook() && object->GetHook()->HandleEvent(&event))
-        return true;
     return object->HandleEvent(&event);
 }
 

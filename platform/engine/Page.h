@@ -132,7 +132,6 @@ public:
 
     void KillObject(const char* name) { _AnimateKillActObj(SearchObject(name)); }
     void KillButton(const char* name) { _AnimateKillActObj(GetOnButton(name)); }
-    void KillText(const char* name) { _AnimateKillActObj(SearchText(name)); }
     // Raises no Blur. An edit that had the focus gets it back when it is brought on again.
     void KillEdit(const char* name) { _AnimateKillActObj(SearchEdit(name)); }
 

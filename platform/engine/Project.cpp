@@ -1,5 +1,6 @@
 #include "engine/Project.h"
 
+#include "engine/Services.h"
 #include "engine/description/PageReader.h"
 #include "engine/description/Statement.h"
 #include "engine/window/AniWindow.h"
@@ -42,8 +43,7 @@ std::unique_ptr<Picture> ReadPicture(const CString& path)
 
 Project::Project(const char* folder, const char* language) : m_folder(folder)
 {
-    if (!m_folder.View().ends_with('\\'))
-        m_folder += '\\';
+    _NeedBackSlash(m_folder);
     SetLanguage(language);
     ReadProjectFile();
 }
@@ -121,10 +121,9 @@ void Project::DeclarePicture(Statement& statement)
     }
 
     const std::optional<Pixel> colour = statement.Colour("color");
-    const CString file = statement.Has("file") ? statement.Text("file") : statement.Name() + ".png";
-    const CString path = m_folder + "Pictures\\" + file;
+    const CString path = PathOf("Pictures", statement.Name(), ".png");
     if (!colour && !FileExists(path))
-        statement.Fail("unknown picture", file);
+        statement.Fail("unknown picture", statement.Name());
 
     m_pictureMakers.try_emplace(statement.Name(),
                                 [=, size = statement.Size("size"), hotSpot = statement.Point("hot"),

@@ -1,7 +1,7 @@
 #include "image/ImageLoader.h"
 
+#include "framework/ComScope.h"
 #include "framework/Handle.h"
-#include "framework/ScopeGuard.h"
 
 #include <wincodec.h>
 
@@ -84,14 +84,7 @@ bool CopyPixels(IWICBitmapSource* source, Decoded& image)
 
 bool Decode(std::string& bytes, int frameIndex, bool preview, bool withPixels, Decoded& image)
 {
-    const bool startedCom = SUCCEEDED(CoInitialize(nullptr));
-    const ScopeGuard endCom(
-        [&]
-        {
-            if (startedCom)
-                CoUninitialize();
-        });
-
+    const ComScope com;
     ComPtr<IWICImagingFactory> factory;
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;

@@ -21,8 +21,10 @@ enum class ImageType
 class ImageLoader
 {
 public:
+    KINORA_INLINE ImageLoader() : ImageLoader(true) {}
+
     // With load false only the type and the size are read.
-    KINORA_INLINE explicit ImageLoader(bool load = true) : m_load(load) {}
+    explicit ImageLoader(bool load) : m_load(load) {}
 
     // Reads the file at once. Of a file with several frames the given one is taken. A preview may be
     // the small picture that cameras embed.
@@ -40,7 +42,6 @@ public:
 
     // The quality, in percent, with which the image is meant to be saved again.
     KINORA_INLINE void SetJpgQuality(int quality) { m_jpgQuality = quality; }
-    int GetJpgQuality() const { return m_jpgQuality; }
 
     // The pixels as 0xAARRGGBB, not premultiplied, the top row first; empty without an image.
     std::span<const std::uint32_t> Pixels() const { return m_pixels; }

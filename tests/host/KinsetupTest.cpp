@@ -71,7 +71,7 @@ TEST(Kinsetup, TheLibraryExportsTheEnginesInlineMembersAndTheOutsideBindings)
     const UniqueModule library(LoadLibraryA("KWSetup.dll"));
     for (const char* const name :
          {"_ZNK4Page12GetMousePosXEv", "_ZNK8BtString9GetLengthEv", "_ZN9CObStringpLEc", "_ZN4FontC1Ev",
-          "_ZNK8OnButton9IsRActiveEv", "_ZN14Viewdeck_Class8SetTimerEmMS_FvmEm"})
+          "_ZN11ImageLoaderC1Ev", "_ZNK8OnButton9IsRActiveEv", "_ZN14Viewdeck_Class8SetTimerEmMS_FvmEm"})
     {
         EXPECT_TRUE(GetProcAddress(library.Get(), name)) << name;
     }

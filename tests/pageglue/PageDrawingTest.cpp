@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(PageDrawing, ObjectsLieByMatrixHotSpotDepthAndClipping)
+TEST_F(PageDrawing, ObjectsLieByMatrixHotSpotAndDepth)
 {
     ProbePage& page = Open(R"(picture veil color=#00000080 size=4,4 hot=2,2
                               matrix offset parent=$CC at=-100,-50
@@ -43,7 +43,7 @@ TEST_F(PageDrawing, ObjectsLieByMatrixHotSpotDepthAndClipping)
     EXPECT_EQ(m_runner.ColourAt({0, 0}), kWhite);
 
     page.Object("later");
-    page.Object("front")->SetClipRect(CRect2{0, 0, 12, 12});
+    page.KillObject("front");
     EXPECT_EQ(m_runner.ColourAt({0, 0}), kBlue);
     EXPECT_EQ(m_runner.ColourAt({115, 115}), kGreen);
 

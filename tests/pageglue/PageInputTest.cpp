@@ -35,6 +35,57 @@ TEST_F(PageInput, AButtonShowsItsStateAndClicksOnlyWhenReleasedInside)
     EXPECT_EQ(TakeDiary(), Diary{});
 }
 
+TEST_F(PageInput, BothMouseButtonsMayHoldAButtonAndThePageRemembersTheirClicks)
+{
+    ProbePage& page = Open(R"(button b at=20,20 onclick="call Note left" onrightclick="call Note right")");
+    const OnButton& button = *page.GetOnButton("b");
+    const auto sendRight = [&](UINT message, WPARAM held)
+    {
+        const CPoint client = m_runner.Window().FromClient({40, 25});
+        SendMessageA(m_runner.GetHWnd(), message, held, MAKELPARAM(client.x, client.y));
+    };
+    m_runner.PressMouse({30, 30});
+    sendRight(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON);
+    EXPECT_EQ(button.GetState(), OnButton::kBothPressed);
+    EXPECT_TRUE(button.IsActive() && button.IsRActive());
+    sendRight(WM_RBUTTONUP, MK_LBUTTON);
+    m_runner.ReleaseMouse({30, 30});
+    EXPECT_EQ(TakeDiary(), (Diary{"right", "left"}));
+
+    EXPECT_EQ(CPoint(page.GetLClickedMousePos()), CPoint(30, 30));
+    EXPECT_EQ(CPoint(page.GetRClickedMousePos()), CPoint(40, 25));
+    EXPECT_EQ(page.GetLastRClickedButton(), &button);
+    page.KillButton("b");
+    EXPECT_FALSE(page.GetLastLClickedButton());
+    page.SetMousePosX(70000);
+    EXPECT_EQ(page.GetMousePosX(), 4464);
+}
+
+TEST_F(PageInput, AHeldSpaceLetsGoWhenTheWindowLosesTheKeyboard)
+{
+    Open(R"(button b default onclick="call Note click" oncancelclick="call Note cancel")");
+    SendMessageA(m_runner.GetHWnd(), WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageA(m_runner.GetHWnd(), WM_KILLFOCUS, 0, 0);
+    m_runner.Press(VK_RETURN);
+    EXPECT_EQ(TakeDiary(), (Diary{"cancel", "click"}));
+}
+
+TEST(FramelessWindow, IsMovedByItsTopStripExceptOnAButton)
+{
+    const ScratchProject project{{"Project.kinora", "window size=200,100 frameless caption=20"},
+                                 {"Pages\\Main.page", "button close at=180,80 size=20,20"}};
+    PageRunner runner(project.Path(), nullptr);
+    runner.Open("Main");
+    const auto partAt = [&](CPoint client)
+    {
+        ClientToScreen(runner.GetHWnd(), &client);
+        return SendMessageA(runner.GetHWnd(), WM_NCHITTEST, 0, MAKELPARAM(client.x, client.y));
+    };
+    EXPECT_EQ(partAt({50, 19}), HTCAPTION);
+    EXPECT_EQ(partAt({50, 20}), HTCLIENT);
+    EXPECT_EQ(partAt({190, 10}), HTCLIENT);
+}
+
 TEST_F(PageInput, KeysWorkAsInADialog)
 {
     ProbePage& page = Open(R"(edit field focus onblur="call Note blur"

@@ -104,7 +104,7 @@ CRect2 PageRunner::BoundsOf(const char* name) const
     if (!object)
         throw std::runtime_error(
             Formatted("The page \"%s\" does not show \"%s\"", PageName().GetString(), name));
-    const CRect2 bounds = object->GetVisibleBounds();
+    const CRect2 bounds = object->GetBounds();
     return CRect2::At(object->GetPage().GetOrigin() + CSize(bounds.left, bounds.bottom), bounds.Size());
 }
 

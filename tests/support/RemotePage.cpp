@@ -1,8 +1,8 @@
 #include "support/RemotePage.h"
 
 #include "engine/window/AniWindow.h"
+#include "framework/ComScope.h"
 #include "framework/Handle.h"
-#include "framework/ScopeGuard.h"
 #include "support/Wait.h"
 
 #include <oleacc.h>
@@ -49,8 +49,7 @@ std::optional<RemotePage::Item> ReadItem(IAccessible& page, LONG childId)
 
 std::optional<RemotePage> RemotePage::Read(DWORD processId)
 {
-    const bool joinedCom = SUCCEEDED(CoInitialize(nullptr));
-    const ScopeGuard leaveCom([&] { joinedCom ? CoUninitialize() : void(); });
+    const ComScope com;
 
     const HWND window = FindEngineWindow(processId);
     ComPtr<IAccessible> accessible;

@@ -1,5 +1,6 @@
 #include "support/Screenshot.h"
 
+#include "framework/ComScope.h"
 #include "framework/Geometry.h"
 #include "framework/Handle.h"
 #include "framework/ScopeGuard.h"
@@ -23,14 +24,7 @@ UniqueBitmap CaptureScreen(const CRect& area)
 
 bool SavePng(HBITMAP bitmap, const CString& path)
 {
-    const bool startedCom = SUCCEEDED(CoInitialize(nullptr));
-    const ScopeGuard endCom(
-        [&]
-        {
-            if (startedCom)
-                CoUninitialize();
-        });
-
+    const ComScope com;
     ComPtr<IWICImagingFactory> factory;
     ComPtr<IWICBitmap> source;
     ComPtr<IWICStream> stream;

@@ -31,7 +31,6 @@ struct DynaButton : DynaText
     // The name under which Page::Text sets the caption.
     CString label;
     Insets padding;
-    std::optional<COLORREF> hoverColour;
     COLORREF disabledColour = kDisabledColour;
     const char* cursor = IDC_ARROW;
     bool checkBox = false;
@@ -43,9 +42,11 @@ struct DynaButton : DynaText
     std::map<ButtonEvent, DynaSeq> sequences;
     CString dragGroup;
     CRect2 dragLimits;
+    Repeat repeat;
+
+    // These are kept for programs; page files have no words for them.
     CRect2 rightDragLimits;
     CSize step;
-    Repeat repeat;
     Repeat rightRepeat;
     CObString checkDropFunction;
     CObString dropFunction;
@@ -115,13 +116,15 @@ struct DynaEdit : DynaButton
     KINORA_INLINE DynaEdit() : DynaEdit(0) {}
     explicit DynaEdit(int position) { order = position; }
 
-    // Limits to what the user may enter, in pixels and in characters; 0 is none.
-    short maxWidth = 0;
+    // The most that the user may enter; 0 is no limit.
     int maxChars = 0;
     COLORREF selectionColour = RGB(0, 120, 215);
     // Where Tab and Shift+Tab lead, if not to the neighbours in the page file.
     SimpString nextField;
     SimpString previousField;
+
+    // These are kept for programs; page files have no words for them.
+    short maxWidth = 0;
     SimpString editMark;
 
     KINORA_INLINE short GetMaxwidth() const { return maxWidth; }

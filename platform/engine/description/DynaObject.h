@@ -18,10 +18,6 @@ struct DynaSeq
         Call,
         Goto,
         Return,
-        Child,
-        Show,
-        Hide,
-        Focus,
         Node,
         Sound,
         Close,
@@ -52,7 +48,7 @@ struct DynaObject
     short zOrder = 0;
     CString matrix;
     CString picture;
-    // Brought onto the page by its code or by a sequence, not at the start.
+    // Brought onto the page by its code, not at the start.
     bool onDemand = false;
 };
 

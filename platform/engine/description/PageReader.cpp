@@ -18,8 +18,7 @@ struct Word
 
 using Verb = DynaSeq::Verb;
 constexpr Word<Verb> kVerbs[] = {
-    {"call", Verb::Call},   {"goto", Verb::Goto},   {"return", Verb::Return},    {"child", Verb::Child},
-    {"show", Verb::Show},   {"hide", Verb::Hide},   {"focus", Verb::Focus},      {"node", Verb::Node},
+    {"call", Verb::Call},   {"goto", Verb::Goto},   {"return", Verb::Return},    {"node", Verb::Node},
     {"sound", Verb::Sound}, {"close", Verb::Close}, {"minimize", Verb::Minimize}};
 
 constexpr Word<ButtonEvent> kEvents[] = {{"oninit", ButtonEvent::Init},
@@ -121,16 +120,6 @@ public:
         statement.CheckAllUsed();
     }
 
-    // Sequences may name objects that are described after them.
-    void CheckNamedObjects() const
-    {
-        for (const auto& [place, name] : m_namedObjects)
-        {
-            if (!IsDescribed(name))
-                throw ProjectError(place, "unknown object \"" + name + "\"");
-        }
-    }
-
 private:
     bool IsDescribed(const CString& name) const
     {
@@ -184,7 +173,6 @@ private:
         const CPoint x = statement.Point("dragx");
         const CPoint y = statement.Point("dragy");
         button.dragLimits = {int(x.x), int(y.x), int(x.y), int(y.y)};
-        button.step = statement.Size("step");
         m_page.buttons[button.name] = button;
     }
 
@@ -193,7 +181,6 @@ private:
         DynaEdit edit;
         ReadControl(statement, edit);
         edit.maxChars = statement.Number("maxchars");
-        edit.maxWidth = static_cast<short>(statement.Number("maxwidth"));
         edit.selectionColour = ReadColour(statement, "selectioncolor").value_or(edit.selectionColour);
         edit.nextField = SimpString(statement.Text("next"));
         edit.previousField = SimpString(statement.Text("previous"));
@@ -247,7 +234,6 @@ private:
                       TextObjectNS::Middle);
         ReadFaces(statement, button);
         button.padding = statement.Edges("padding");
-        button.hoverColour = ReadColour(statement, "hovercolor");
         button.disabledColour = ReadColour(statement, "disabledcolor").value_or(button.disabledColour);
         button.inactive = statement.Flag("inactive");
         button.tabStop = !statement.Flag("notab");
@@ -308,9 +294,7 @@ private:
             const CString name = TakeWord(rest);
             if (verb == Verb::Call)
                 m_page.callbacks.push_back({statement.Place(), name, false});
-            else if (verb == Verb::Show || verb == Verb::Hide || verb == Verb::Focus)
-                m_namedObjects.emplace_back(statement.Place(), name);
-            else if ((verb == Verb::Goto || verb == Verb::Child) && !m_project.HasPage(name))
+            else if (verb == Verb::Goto && !m_project.HasPage(name))
                 statement.Fail("unknown page", name);
             sequence.steps.push_back({verb, name, rest});
         }
@@ -320,7 +304,6 @@ private:
     Project& m_project;
     DynaPage& m_page;
     int m_count = 0;
-    std::vector<std::pair<SourcePlace, CString>> m_namedObjects;
 };
 
 } // namespace
@@ -343,6 +326,5 @@ DynaPage ReadPageFile(Project& project, const char* name, const CString& path)
     PageReader reader(project, page);
     for (Statement& statement : Statement::ReadFile(path))
         reader.Read(statement);
-    reader.CheckNamedObjects();
     return page;
 }

@@ -8,9 +8,9 @@
 #include <optional>
 
 class ActiveObject;
-class DynaSeq;
 class OnButton;
 class Page;
+struct DynaSeq;
 
 // A rectangle on a page. As the y axis points up, x and y are its bottom-left corner.
 struct COBox
@@ -53,7 +53,7 @@ public:
     COBox GetBox() const { return {GetPos().x, GetPos().y, GetWidth(), GetHeight()}; }
 
     KINORA_INLINE virtual void SetPos(int /*x*/, int /*y*/) {}
-    KINORA_INLINE void SetPos(POINT32 position) { SetPos(position.x, position.y); }
+    KINORA_INLINE virtual void SetPos(POINT32 position) { SetPos(position.x, position.y); }
     KINORA_INLINE virtual void SetWidth(int /*width*/) {}
     KINORA_INLINE virtual void SetHeight(int /*height*/) {}
 

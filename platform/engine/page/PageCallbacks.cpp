@@ -9,8 +9,6 @@
 namespace
 {
 
-constexpr int kChildDepth = 30000;
-
 const PageCallbackEntry& FindCallback(const Page& page, PageCallbackEntry* PageClassRecord::*list,
                                       const char* name)
 {
@@ -70,19 +68,6 @@ void Page::RunStep(const DynaSeq::Step& step)
         return this->Goto(step.name, step.argument);
     case Return:
         return this->Return(std::atoi(step.name));
-    case Child:
-    {
-        const CSize size = m_project->GetPage(step.name).size;
-        ChildPage(step.name, step.argument, -size.cx / 2, -size.cy / 2, kChildDepth,
-                  GetTransformMatrix("$CC"), m_project, true);
-        return;
-    }
-    case Show:
-        return Bring(step.name)->Unhide();
-    case Hide:
-        return KillObject(step.name);
-    case Focus:
-        return SetFocusButton(GetOnButton(step.name));
     case Node:
         return;
     case Sound:

@@ -105,14 +105,9 @@ UniPicture::~UniPicture() = default;
 EmptyPicture::~EmptyPicture() = default;
 TiledPicture::~TiledPicture() = default;
 
-PictureSampler::PictureSampler(const Picture& picture, CSize size, short mirrorMode)
-    : m_pixels(picture.GetPixels())
+PictureSampler::PictureSampler(const Picture& picture, CSize size) : m_pixels(picture.GetPixels())
 {
     const Insets& slices = picture.GetSlices();
     m_columns = MapAxis(m_pixels.size.cx, size.cx, slices.left, slices.right, picture.IsTiled());
     m_rows = MapAxis(m_pixels.size.cy, size.cy, slices.bottom, slices.top, picture.IsTiled());
-    if (mirrorMode & kMirrorX)
-        std::ranges::reverse(m_columns);
-    if (mirrorMode & kMirrorY)
-        std::ranges::reverse(m_rows);
 }

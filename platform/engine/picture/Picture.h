@@ -120,10 +120,7 @@ public:
 class PictureSampler
 {
 public:
-    static constexpr short kMirrorX = 1;
-    static constexpr short kMirrorY = 2;
-
-    PictureSampler(const Picture& picture, CSize size, short mirrorMode = 0);
+    PictureSampler(const Picture& picture, CSize size);
 
     // Nothing may be read from an empty sampler.
     bool IsEmpty() const { return m_columns.empty() || m_rows.empty(); }

@@ -69,16 +69,6 @@ void ActiveObject::SetTransformMatrix(TransformMatrix* matrix)
     Update(m_matrix, matrix);
 }
 
-void ActiveObject::SetMirrorMode(short mode)
-{
-    Update(m_mirrorMode, mode);
-}
-
-void ActiveObject::SetClipRect(const std::optional<CRect2>& clip)
-{
-    Update(m_clip, clip);
-}
-
 void ActiveObject::SetVisible(bool visible)
 {
     if (Update(m_visible, visible) && !visible)
@@ -95,28 +85,15 @@ void ActiveObject::Kill()
     m_page.Forget(*this);
 }
 
-CRect2 ActiveObject::ToPage(const CRect2& rect) const
-{
-    const CSize shift = m_matrix ? m_matrix->Apply(m_position) - m_position : CSize();
-    return CRect2::At(rect.BottomLeft() + shift, rect.Size());
-}
-
 CRect2 ActiveObject::GetBounds() const
 {
-    return ToPage(CRect2::At(CPoint() + (m_position - HotSpot()), GetSize()));
-}
-
-CRect2 ActiveObject::GetVisibleBounds() const
-{
-    return m_clip ? GetBounds().Intersection(ToPage(*m_clip)) : GetBounds();
+    const CPoint onPage = m_matrix ? m_matrix->Apply(m_position) : m_position;
+    return CRect2::At(CPoint() + (onPage - HotSpot()), GetSize());
 }
 
 void ActiveObject::Display(LiveScreen& screen)
 {
     m_lastDisplayRect = GetBounds();
-    std::optional<LiveScreen::View> clipped;
-    if (m_clip)
-        clipped.emplace(screen, ToPage(*m_clip));
     Draw(screen, m_lastDisplayRect);
 }
 
@@ -135,7 +112,7 @@ CPoint ActiveObject::HotSpot() const
 void ActiveObject::Draw(LiveScreen& screen, const CRect2& bounds)
 {
     if (const Picture* const picture = CurrentPicture())
-        screen.Draw(*picture, bounds, m_mirrorMode);
+        screen.Draw(*picture, bounds);
 }
 
 ActiveObject* _AnimateCreateActiveObjectFromPicture(Page* page, int x, int y, Picture* picture, int depth)

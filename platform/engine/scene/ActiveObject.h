@@ -3,7 +3,7 @@
 #include "engine/picture/Picture.h"
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 class LiveScreen;
 class Page;
@@ -53,13 +53,7 @@ public:
     KINORA_INLINE TransformMatrix* GetTransformMatrix() const { return m_matrix; }
     void SetTransformMatrix(TransformMatrix* matrix);
 
-    // PictureSampler's kMirrorX and kMirrorY.
     KINORA_INLINE short GetMirrorMode() const { return m_mirrorMode; }
-    void SetMirrorMode(short mode);
-
-    // Outside this rectangle, given in the coordinates of the position, the object is neither drawn
-    // nor hit.
-    void SetClipRect(const std::optional<CRect2>& clip);
 
     bool IsVisible() const { return m_visible && !m_killed; }
     void SetVisible(bool visible);
@@ -70,9 +64,8 @@ public:
     void Kill();
     bool IsKilled() const { return m_killed; }
 
-    // In the page's coordinates: the whole, the part that the clipping leaves, and where it was drawn last.
+    // In the page's coordinates: where it is, and where it was drawn last.
     CRect2 GetBounds() const;
-    CRect2 GetVisibleBounds() const;
     KINORA_INLINE CRect2 GetLastDisplayRect() const { return m_lastDisplayRect; }
 
     void ObserveMoves(std::function<void()> moved) { m_moveObservers.push_back(std::move(moved)); }
@@ -95,8 +88,6 @@ protected:
     CSize GetFixedSize() const { return m_fixedSize; }
 
 private:
-    CRect2 ToPage(const CRect2& rect) const;
-
     Page& m_page;
     CString m_name;
     PictureRef m_picture;
@@ -105,7 +96,6 @@ private:
     short m_zOrder = 0;
     short m_mirrorMode = 0;
     TransformMatrix* m_matrix = nullptr;
-    std::optional<CRect2> m_clip;
     bool m_visible = true;
     bool m_killed = false;
     CRect2 m_lastDisplayRect;

@@ -21,11 +21,6 @@ std::vector<ButtonFaces> FacesOf(const DynaButton& description, Project& project
     return faces;
 }
 
-int Snap(int distance, int step)
-{
-    return step > 1 ? distance / step * step : distance;
-}
-
 } // namespace
 
 OnButton::OnButton(Page& page) : ActiveObject(page) {}
@@ -151,11 +146,9 @@ void OnButton::SetDragGroup(TransformMatrix* group, const CRect2& limits)
 void OnButton::DragTo(CPoint onScreen)
 {
     const CSize way = onScreen - m_dragStartMouse;
-    const CSize step = m_description ? m_description->step : CSize();
     const auto limit = [](int value, int least, int most) { return std::max(least, std::min(value, most)); };
-    const CPoint target(
-        limit(m_dragStartGroup.x + Snap(way.cx, step.cx), m_dragLimits.left, m_dragLimits.right),
-        limit(m_dragStartGroup.y + Snap(way.cy, step.cy), m_dragLimits.bottom, m_dragLimits.top));
+    const CPoint target(limit(m_dragStartGroup.x + way.cx, m_dragLimits.left, m_dragLimits.right),
+                        limit(m_dragStartGroup.y + way.cy, m_dragLimits.bottom, m_dragLimits.top));
     if (target == m_dragGroup->GetPosition())
         return;
     if (!std::exchange(m_dragging, true))
@@ -207,6 +200,7 @@ void OnButton::Click()
 
 void OnButton::CancelPress()
 {
+    const Page::Busy busy(GetPage());
     Release(false);
     if (std::exchange(m_rightHeld, false))
         Raise(ButtonEvent::CancelRClick);
@@ -231,7 +225,7 @@ void OnButton::OnMouseDown(const MouseInput& mouse)
 
 void OnButton::OnMouseMove(const MouseInput& mouse)
 {
-    if (std::exchange(m_heldInside, GetVisibleBounds().Contains(mouse.position)) != m_heldInside)
+    if (std::exchange(m_heldInside, GetBounds().Contains(mouse.position)) != m_heldInside)
         AniWindow::SceneChanged();
     if (m_dragGroup && m_held)
         DragTo(mouse.onScreen);
@@ -239,7 +233,7 @@ void OnButton::OnMouseMove(const MouseInput& mouse)
 
 void OnButton::OnMouseUp(const MouseInput& mouse)
 {
-    const bool inside = GetVisibleBounds().Contains(mouse.position);
+    const bool inside = GetBounds().Contains(mouse.position);
     if (!mouse.right)
         return Release(inside || m_dragging);
     if (!std::exchange(m_rightHeld, false))
@@ -318,8 +312,6 @@ TextStyle OnButton::CurrentTextStyle() const
         style.font = &GetPage().GetProject()->GetDefaultFont();
     if (!IsEnabled())
         style.colour = m_description ? m_description->disabledColour : DynaButton::kDisabledColour;
-    else if (m_hovered && m_description && m_description->hoverColour)
-        style.colour = m_description->hoverColour;
     return style;
 }
 
@@ -335,7 +327,7 @@ void OnButton::DrawFace(LiveScreen& screen, const Picture* face, const CRect2& b
         return;
     const CPoint leftMiddle(bounds.left, bounds.bottom + (bounds.Height() - face->GetYSize()) / 2);
     const bool checkBox = m_description && m_description->checkBox;
-    screen.Draw(*face, checkBox ? CRect2::At(leftMiddle, face->GetSize()) : bounds, GetMirrorMode());
+    screen.Draw(*face, checkBox ? CRect2::At(leftMiddle, face->GetSize()) : bounds);
 }
 
 void OnButton::Draw(LiveScreen& screen, const CRect2& bounds)

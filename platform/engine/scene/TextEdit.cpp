@@ -106,13 +106,10 @@ void TextEdit::OnMouseUp(const MouseInput& /*mouse*/)
 
 void TextEdit::Replace(const CString& text)
 {
-    const EditBuffer before = m_buffer;
+    const CString before = GetText();
     m_buffer.Replace(text);
-    const int maxWidth = m_description.GetMaxwidth();
-    if (!text.IsEmpty() && maxWidth > 0 && OffsetOf(GetText().GetLength()) > maxWidth)
-        m_buffer = before;
     WakeCaret();
-    if (GetText() != before.GetText())
+    if (GetText() != before)
         Raise(ButtonEvent::Change);
 }
 

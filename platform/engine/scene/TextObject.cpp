@@ -2,27 +2,15 @@
 
 #include "engine/Page.h"
 
-TextObject::TextObject(Page& page) : ActiveObject(page)
-{
-    SetStyle({});
-}
-
 TextObject::TextObject(Page& page, const DynaText& description)
-    : ActiveObject(page, description), m_describedText(&description.text)
+    : ActiveObject(page, description), m_style(description.style), m_describedText(&description.text)
 {
-    SetStyle(description.style);
+    if (!m_style.font)
+        m_style.font = &page.GetProject()->GetDefaultFont();
     TextObject::Relocalize();
 }
 
 TextObject::~TextObject() = default;
-
-void TextObject::SetStyle(const TextStyle& style)
-{
-    m_style = style;
-    if (!m_style.font)
-        m_style.font = &GetPage().GetProject()->GetDefaultFont();
-    AniWindow::SceneChanged();
-}
 
 void TextObject::SetTextOnly(const char* text)
 {

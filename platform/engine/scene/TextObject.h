@@ -11,7 +11,6 @@ struct DynaText;
 class TextObject : public ActiveObject
 {
 public:
-    explicit TextObject(Page& page);
     TextObject(Page& page, const DynaText& description);
     ~TextObject() override;
 
@@ -20,10 +19,6 @@ public:
     KINORA_INLINE const Font* GetFont() const { return m_style.font; }
     KINORA_INLINE int GetZOrder() const { return ActiveObject::GetZOrder(); }
     KINORA_INLINE CPoint GetPosition() const { return ActiveObject::GetPosition(); }
-
-    const TextStyle& GetStyle() const { return m_style; }
-    // A style without a font gets the project's default font.
-    void SetStyle(const TextStyle& style);
 
     const CString& GetText() const { return m_text; }
     void SetTextOnly(const char* text);

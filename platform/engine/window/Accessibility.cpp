@@ -58,7 +58,7 @@ void CollectElements(const Page& page, std::vector<Element>& elements)
     {
         Element element;
         element.description = object->GetName();
-        element.onScreen = OnScreen(page, object->GetVisibleBounds());
+        element.onScreen = OnScreen(page, object->GetBounds());
         if (const auto* const place = dynamic_cast<ChildPageOnButton*>(object))
             CollectElements(*place->GetChild(), elements);
         else if (auto* const button = dynamic_cast<OnButton*>(object); button && button->GetDynaButton())

@@ -78,7 +78,7 @@ void InputRouter::CollectButtonsAt(const Page& page, CPoint point, std::vector<O
         if (place && place->IsEnabled() && place->GetChild()->m_started)
             CollectButtonsAt(*place->GetChild(), CPoint() + (point - place->GetBounds().BottomLeft()),
                              frontToBack);
-        if (!button || !button->GetVisibleBounds().Contains(point))
+        if (!button || !button->GetBounds().Contains(point))
             continue;
         frontToBack.push_back(button);
         if (place)
@@ -188,10 +188,7 @@ void InputRouter::MouseUp(CPoint point, WPARAM keys, bool right)
 void InputRouter::CancelCapture()
 {
     if (OnButton* const button = std::exchange(m_captured, nullptr))
-    {
-        const Page::Busy busy(button->GetPage());
         button->CancelPress();
-    }
 }
 
 void InputRouter::Wheel(CPoint point, int delta)
@@ -255,6 +252,11 @@ std::optional<LRESULT> InputRouter::HandleMessage(UINT message, WPARAM wParam, L
         return 0;
     case WM_CAPTURECHANGED:
         CancelCapture();
+        return 0;
+    case WM_KILLFOCUS:
+        // The release of a held Space will go to another window.
+        if (OnButton* const focus = GetFocusButton(); focus && focus != m_captured)
+            focus->CancelPress();
         return 0;
     case WM_MOUSEWHEEL:
         ScreenToClient(m_window.GetHWnd(), &client);

@@ -73,9 +73,9 @@ void LiveScreen::Blend(const CRect2& area, const Source& source)
     }
 }
 
-void LiveScreen::Draw(const Picture& picture, const CRect2& area, short mirrorMode)
+void LiveScreen::Draw(const Picture& picture, const CRect2& area)
 {
-    const PictureSampler sampler(picture, area.Size(), mirrorMode);
+    const PictureSampler sampler(picture, area.Size());
     if (!sampler.IsEmpty())
         Blend(area, [&](int x, int y) { return sampler.At(x, y); });
 }

@@ -29,7 +29,7 @@ public:
     void Clear(CSize size, COLORREF colour);
     void CopyTo(HDC target) const;
 
-    void Draw(const Picture& picture, const CRect2& area, short mirrorMode = 0);
+    void Draw(const Picture& picture, const CRect2& area);
     void Fill(const CRect2& area, Pixel colour);
     void Write(const char* text, const TextStyle& style, const CRect2& box);
     void DrawDottedFrame(const CRect2& area, COLORREF colour);
