@@ -116,6 +116,7 @@ TEST_F(PageLife, AWrongPageFileNamesTheFileAndTheName)
         {"object o style=fancy", "unknown style \"fancy\""},
         {"object o colour=1", "unknown attribute \"colour\""},
         {"object o at=1,99999", "not a number: \"99999\""},
+        {"on init do=\"show ghost\"", "unknown object \"ghost\""},
         {"on init do=\"jump\"", "unknown step \"jump\""},
         {"on init do=\"goto ..\\\\Pages\\\\Box\"", "unknown page \"..\\Pages\\Box\""},
         {"text t text=\"open", "a quote stays open"},

@@ -18,6 +18,7 @@ struct DynaSeq
         Call,
         Goto,
         Return,
+        Show,
         Node,
         Sound,
         Close,

@@ -18,8 +18,8 @@ struct Word
 
 using Verb = DynaSeq::Verb;
 constexpr Word<Verb> kVerbs[] = {
-    {"call", Verb::Call},   {"goto", Verb::Goto},   {"return", Verb::Return},    {"node", Verb::Node},
-    {"sound", Verb::Sound}, {"close", Verb::Close}, {"minimize", Verb::Minimize}};
+    {"call", Verb::Call}, {"goto", Verb::Goto},   {"return", Verb::Return}, {"show", Verb::Show},
+    {"node", Verb::Node}, {"sound", Verb::Sound}, {"close", Verb::Close},   {"minimize", Verb::Minimize}};
 
 constexpr Word<ButtonEvent> kEvents[] = {{"oninit", ButtonEvent::Init},
                                          {"onkill", ButtonEvent::Kill},
@@ -118,6 +118,16 @@ public:
         if (!m_project.Declare(statement))
             (this->*LookUp(kKinds, statement.Kind(), statement, "unknown statement"))(statement);
         statement.CheckAllUsed();
+    }
+
+    // Sequences may name objects that are described after them.
+    void CheckNamedObjects() const
+    {
+        for (const auto& [place, name] : m_namedObjects)
+        {
+            if (!IsDescribed(name))
+                throw ProjectError(place, "unknown object \"" + name + "\"");
+        }
     }
 
 private:
@@ -294,6 +304,8 @@ private:
             const CString name = TakeWord(rest);
             if (verb == Verb::Call)
                 m_page.callbacks.push_back({statement.Place(), name, false});
+            else if (verb == Verb::Show)
+                m_namedObjects.emplace_back(statement.Place(), name);
             else if (verb == Verb::Goto && !m_project.HasPage(name))
                 statement.Fail("unknown page", name);
             sequence.steps.push_back({verb, name, rest});
@@ -304,6 +316,7 @@ private:
     Project& m_project;
     DynaPage& m_page;
     int m_count = 0;
+    std::vector<std::pair<SourcePlace, CString>> m_namedObjects;
 };
 
 } // namespace
@@ -326,5 +339,6 @@ DynaPage ReadPageFile(Project& project, const char* name, const CString& path)
     PageReader reader(project, page);
     for (Statement& statement : Statement::ReadFile(path))
         reader.Read(statement);
+    reader.CheckNamedObjects();
     return page;
 }

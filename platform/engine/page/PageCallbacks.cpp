@@ -68,6 +68,8 @@ void Page::RunStep(const DynaSeq::Step& step)
         return this->Goto(step.name, step.argument);
     case Return:
         return this->Return(std::atoi(step.name));
+    case Show:
+        return Bring(step.name)->Unhide();
     case Node:
         return;
     case Sound:
