@@ -55,9 +55,10 @@ protected:
 TEST_F(FolderList, ScrollsAndWalksThroughTheVisibleFolders)
 {
     for (const char* file :
-         {"b\\", "A\\", "MY DOCS\\Inner\\", "d\\", "e\\", "z\\", "cAcHe2\\", "Hidden\\", ""})
+         {"b\\", "A\\", "MY DOCS\\Inner\\", "d\\", "e\\", "z\\", "cAcHe2\\", ".Hidden\\", ""})
         WriteWholeFile(m_tree.Path(file) + "file", "");
-    SetFileAttributesA(m_tree.Path("Hidden"), FILE_ATTRIBUTE_HIDDEN);
+    // On a file system without extended attributes, Wine takes only the dot for hidden.
+    SetFileAttributesA(m_tree.Path(".Hidden"), FILE_ATTRIBUTE_HIDDEN);
     const std::filesystem::path start = std::filesystem::current_path();
     {
         DriveFolderList list(m_tree.Path(), m_page, kTextWidth);
