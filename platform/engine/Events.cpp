@@ -77,7 +77,7 @@ bool Deliver(COId receiver, COEvent event)
 
 // Delivers to those who are on a list at the start and still are when their turn comes.
 template <class ReadList>
-bool DeliverToAll(ReadList readList, const COEvent& event)
+bool DeliverToAll(const ReadList& readList, const COEvent& event)
 {
     bool handled = false;
     for (const COId receiver : readList())

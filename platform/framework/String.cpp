@@ -282,6 +282,7 @@ CString ToAnsi(std::wstring_view text)
 {
     const auto convert = [&](char* buffer, int size)
     {
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with it.
         return WideCharToMultiByte(CP_ACP, 0, text.data(), ToLength(text.size()), buffer, size, nullptr,
                                    nullptr);
     };

@@ -19,6 +19,8 @@ void BeginWaitCursor()
 
 void EndWaitCursor()
 {
-    if (g_depth > 0 && --g_depth == 0)
+    if (g_depth == 0)
+        return;
+    if (--g_depth == 0)
         SetCursor(g_previousCursor);
 }

@@ -30,7 +30,7 @@ std::optional<CString> TakeToken(std::string_view& line)
     if (line.empty() || end == std::string_view::npos)
         return std::nullopt;
 
-    const CString token(quoted ? line.substr(1, end - 1) : line.substr(0, end));
+    CString token(quoted ? line.substr(1, end - 1) : line.substr(0, end));
     line.remove_prefix(quoted ? end + 1 : end);
     Skip(line, ' ');
     return token;

@@ -48,7 +48,10 @@ public:
         std::wstring text;
         for (std::size_t at = 1; at < m_rest.size(); ++at)
         {
-            if (m_rest[at] == close && !m_rest.substr(++at).starts_with(close))
+            const bool closing = m_rest[at] == close;
+            if (closing)
+                ++at;
+            if (closing && !m_rest.substr(at).starts_with(close))
             {
                 m_rest.remove_prefix(at);
                 return text;

@@ -18,6 +18,7 @@ CString FromUtf8(std::string_view text)
         text.remove_prefix(kByteOrderMark.size());
     const int size = static_cast<int>(text.size());
     std::wstring wide(text.size(), L'\0');
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with it.
     wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), size));
     return ToAnsi(wide);
 }

@@ -93,6 +93,7 @@ std::vector<IdList> EnumerateItems(IShellFolder* folder, HWND window, DWORD flag
     if (!folder || FAILED(folder->EnumObjects(window, flags, enumerator.Put())) || !enumerator)
         return items;
     ULONG fetched = 0;
+    // NOLINTNEXTLINE(bugprone-use-after-move): Put fills the emptied owner anew.
     for (IdList item; enumerator->Next(1, item.Put(), &fetched) == S_OK;)
         items.push_back(std::move(item));
     return items;

@@ -13,7 +13,7 @@ constexpr const char* kNetworkPrefix = "\\\\";
 // The shell puts levels of its own, such as the workgroup, between the network and a server.
 CString RouteThroughNetwork(const CString& path)
 {
-    const CString network = GetSpecialFolderName(CSIDL_NETWORK);
+    CString network = GetSpecialFolderName(CSIDL_NETWORK);
     const IdList item = ParsePath(path);
     if (!item)
         return network;

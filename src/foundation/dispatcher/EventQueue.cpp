@@ -93,6 +93,7 @@ std::vector<LockedBlock> CollectEventQueueBlocks(SharedMemoryHeap& heap, const S
 {
     std::vector<LockedBlock> following;
     VisitedBlocks visited;
+    // NOLINTNEXTLINE(bugprone-use-after-move): each turn declares "next" anew.
     for (const SharedBlock* last = &first; SharedBlock next = GetNextEventQueueBlock(heap, *last, visited);
          last = &following.back().block)
     {
@@ -105,6 +106,7 @@ std::vector<LockedBlock> CollectEventQueueBlocks(SharedMemoryHeap& heap, const S
 }
 
 // Cuts the emptied blocks off the first one. They are unlocked and unmapped with the list.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): taking the list is what ends it.
 void RemoveFreeEventQueueBlocks(const SharedBlock& first, std::vector<LockedBlock> /*emptied*/)
 {
     first.As<QueueBlock>().nextNumber = 0;

@@ -114,7 +114,7 @@ CString IconPictures::MakePreviewPicture(ShellIcon& icon)
     JpegCache* const cache = m_owner.GetJpegCache();
     const bool hasCamera = icon.IsCamera() && project && project->Pic(kCameraIcon);
     const Picture* const camera = hasCamera ? project->Pic(kLargeCameraPicture) : nullptr;
-    const CString name = camera ? CString(kCameraIcon) : NameOf(icon);
+    CString name = camera ? CString(kCameraIcon) : NameOf(icon);
 
     const bool needsLarge = cache && !cache->GetBuffer1(name);
     const bool needsSmall = project && !project->Pic(name);

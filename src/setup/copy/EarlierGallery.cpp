@@ -34,7 +34,7 @@ CString GetGalleryIniFolder()
 
 std::optional<ProductKey> FindOutdatedProductKey(const CString& programFolder, const CString& setupFolder)
 {
-    const std::optional<ProductKey> installed = ReadProductKey(programFolder);
+    std::optional<ProductKey> installed = ReadProductKey(programFolder);
     const std::optional<ProductKey> brought = ReadProductKey(setupFolder);
 
     // Names that differ only in case are one key, and that is the new installation's.

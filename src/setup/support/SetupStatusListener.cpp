@@ -22,6 +22,7 @@ std::optional<Record> ReadRecord(std::string_view data)
     if (data.size() < sizeof(Record))
         return std::nullopt;
     Record record;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): these are bytes, not a text.
     std::memcpy(&record, data.data(), sizeof record);
     return record;
 }

@@ -46,7 +46,7 @@ void ReadLocations(const CString& file, DataLocations& data)
 
 DataLocations OldOrDefaultLocations(const CString& root)
 {
-    const DataLocations defaults = DataLocations::DefaultsOf(root);
+    DataLocations defaults = DataLocations::DefaultsOf(root);
     const CString file = root + kOldIniFile;
     if (!PathExists(file))
         return defaults;

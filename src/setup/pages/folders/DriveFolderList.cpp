@@ -48,11 +48,11 @@ CString SlotText(int index)
 
 bool IsListed(const WIN32_FIND_DATAA& entry)
 {
-    constexpr std::string_view kCachePrefix = "CACHE";
+    const CString cachePrefix = "CACHE";
     constexpr DWORD kMask = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     const CString name = entry.cFileName;
     return (entry.dwFileAttributes & kMask) == FILE_ATTRIBUTE_DIRECTORY && name != "." &&
-           name != kParentName && name.Left(kCachePrefix.size()).CompareNoCase(kCachePrefix.data()) != 0;
+           name != kParentName && name.Left(cachePrefix.GetLength()).CompareNoCase(cachePrefix) != 0;
 }
 
 std::vector<CString> ListSubfolders(const CString& folder)

@@ -39,7 +39,7 @@ std::optional<CString> ReadProgramFilesFolder()
         Trace("       -> Can't get 'ProgramFilesDir'!");
         return std::nullopt;
     }
-    const CString folder = WithBackslash(*value);
+    CString folder = WithBackslash(*value);
     Trace("       -> Dir = %s", folder);
     return folder;
 }
@@ -62,7 +62,7 @@ CString DataRootOf(int datapath)
 // The active data folder, or in place of a shared one the nearest other of the list, earlier ones first.
 CString FindOwnDataFolder()
 {
-    const CString activeRoot = Settings::GetDataRoot(Settings::GetDBFileName());
+    CString activeRoot = Settings::GetDataRoot(Settings::GetDBFileName());
     if (!IsSharedDataFolder(activeRoot))
         return activeRoot;
 
