@@ -8,10 +8,15 @@
 #include "support/Screenshot.h"
 #include "support/library/CapturedLog.h"
 
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace
 {
+
+using namespace std::string_view_literals;
 
 constexpr int kEscape = 0;
 
@@ -104,39 +109,84 @@ TEST_F(MessageDialog, EnterPressesOnlyTheFocusedButtonAndCaptionsLastForOneShow)
     EXPECT_EQ(dialog.Show("Again", "", MB_OKCANCEL), IDCANCEL);
 }
 
-TEST_F(MessageDialog, GrowsUntilTheMessageAndTheButtonsFit)
+TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
 {
     CString sentences;
     for (int i = 0; i < 9; ++i)
         sentences += "The folder is in use by Smith & Sons, and cannot be changed. ";
-    const std::pair<CString, const char*> cases[] = {{"Short", "OK"},
-                                                     {sentences, "OK"},
-                                                     {"1\n2\n3\n4\n5\n6\n7\n8", "OK"},
-                                                     {"Short", "Installation jetzt beenden"}};
+    const CString lines = "1\n2\n3\n4\n5\n6\n7\n8";
+    struct Case
+    {
+        const char* name;
+        CString message;
+        const char* caption;
+        UINT type;
+    };
+    const Case cases[] = {
+        {"plain", "Short", "OK", MB_OK},
+        {"three buttons", "Short", "OK", MB_YESNOCANCEL},
+        {"wide", sentences, "OK", MB_YESNOCANCEL},
+        {"tall", lines, "OK", MB_YESNOCANCEL},
+        {"wide buttons", "Short", "Installation jetzt beenden", MB_YESNOCANCEL},
+        {"narrow", lines, "OK", MB_OK},
+        {"two buttons", lines, "OK", MB_YESNO},
+    };
 
-    std::vector<CSize> sizes;
-    for (const auto& [message, caption] : cases)
+    struct Look
+    {
+        CSize box;
+        CSize message;
+        int SideMargins() const { return box.cx - message.cx; }
+    };
+    std::map<std::string, Look> looks;
+    CSize room;
+    for (const auto& [name, message, caption, type] : cases)
     {
         for (const int position : {0, 1, 2})
             dialog.SetButtonText(position, caption);
         const WhenDialogOpens look(
             [&](DialogOperator& user)
             {
-                sizes.push_back(user.Rect().Size());
+                CRect template_(34, 7, 34 + 167, 7 + 34);
+                MapDialogRect(user.Window(), &template_);
+                room = template_.Size();
+                looks[name] = {user.Rect().Size(), user.Rect(IDC_MESSAGE_TEXT).Size()};
+                if (name == "narrow"sv || name == "wide"sv)
+                    KeepScreenshot(user.Window(), ("message-box-" + std::string(name)).c_str(), 12);
+
                 auto& text = static_cast<CKWStatic&>(*dialog.GetDlgItem(IDC_MESSAGE_TEXT));
                 EXPECT_FALSE(text.IsShortened());
                 EXPECT_LT(user.Rect(IDC_MESSAGE_TEXT).bottom, user.Rect(1).top - 8);
                 for (const int control : {1, 2, 3, IDC_MESSAGE_TEXT})
-                    EXPECT_TRUE(Contains(user.Rect(), user.Rect(control))) << control;
+                    EXPECT_TRUE(!user.Shows(control) || Contains(user.Rect(), user.Rect(control))) << control;
                 EXPECT_NEAR(user.Rect().CenterPoint().y, mainWindow.GetWindowRect().CenterPoint().y, 1);
             });
-        dialog.Show(message, "", MB_YESNOCANCEL);
+        dialog.Show(message, "Kestwyn", type);
     }
-    ASSERT_EQ(sizes.size(), 4u);
-    EXPECT_GT(sizes[1].cx, sizes[0].cx + 200);
-    EXPECT_EQ(sizes[1].cy, sizes[0].cy);
-    EXPECT_EQ(sizes[2].cx, sizes[0].cx);
-    EXPECT_GT(sizes[2].cy, sizes[0].cy);
+    ASSERT_EQ(looks.size(), std::size(cases));
+    const Look& plain = looks["plain"];
+    const Look& threeButtons = looks["three buttons"];
+    const Look& wide = looks["wide"];
+    const Look& tall = looks["tall"];
+    const Look& narrow = looks["narrow"];
+    const Look& twoButtons = looks["two buttons"];
+
+    // The box keeps its margins beside the message.
+    for (const auto& [name, look] : looks)
+        EXPECT_EQ(look.SideMargins(), plain.SideMargins()) << name;
+
+    EXPECT_EQ(plain.message, room);
+    EXPECT_GE(threeButtons.message.cx, room.cx);
+    EXPECT_GT(wide.box.cx, threeButtons.box.cx + 200);
+    EXPECT_EQ(wide.box.cy, threeButtons.box.cy);
+    EXPECT_GT(tall.box.cy, plain.box.cy);
+    EXPECT_EQ(tall.box.cx, threeButtons.box.cx);
+    EXPECT_GT(looks["wide buttons"].box.cx, threeButtons.box.cx);
+
+    // Short lines that are too many for the room, over one or two buttons, make the box narrower.
+    EXPECT_LT(narrow.box.cx, twoButtons.box.cx);
+    EXPECT_LT(twoButtons.box.cx, plain.box.cx);
+    EXPECT_EQ(narrow.box.cy, tall.box.cy);
 }
 
 TEST_F(MessageDialog, BlocksTheMainWindowAlsoOverAProgressDialog)

@@ -215,19 +215,29 @@ int MessageBoxDialog::SetUpButtons()
     return ModalButtonsCount() * (width + kButtonSpacing);
 }
 
+// A message that is too high for the template's room takes the width it was measured at, which for
+// short lines and one or two buttons is less than the template's. One that fits in height keeps the
+// template's room unless it, or the button row, is wider: in a narrower room its lines would break
+// again, and might no longer fit.
 void MessageBoxDialog::GrowToFit(int buttonRowWidth)
 {
     const CClientDC dc(m_messageControl.m_hWnd);
     const ScopedSelection font(dc, m_messageControl.GetFont());
-    const CSize room = m_messageControl.GetClientRect().Size();
-    const CSize text = MeasureMessage(dc, m_message, room);
+    const CRect room = m_messageControl.GetRectIn(*this);
+    const CSize text = MeasureMessage(dc, m_message, room.Size());
+    const int width = std::max<int>(text.cx, buttonRowWidth);
 
-    const int wider = std::max<int>({text.cx, buttonRowWidth, room.cx}) - room.cx;
-    const int taller = std::max(text.cy, room.cy) - room.cy;
-    const int margin = taller > 0 ? kGrowthWhenTaller : wider > 0 ? kGrowthWhenWider : 0;
-    m_messageControl.MoveWindow(
-        CRect(m_messageControl.GetRectIn(*this).TopLeft(), CSize(room.cx + wider, room.cy + taller)));
-    ResizeDialogWindow(wider, taller + margin);
+    if (text.cy > room.Height())
+        ResizeMessage(room, CSize(width, text.cy), kGrowthWhenTaller);
+    else if (width > room.Width())
+        ResizeMessage(room, CSize(width, room.Height()), kGrowthWhenWider);
+}
+
+// The box keeps its margins around the message, and gains some room below it.
+void MessageBoxDialog::ResizeMessage(const CRect& room, CSize size, int extraHeight)
+{
+    m_messageControl.MoveWindow(CRect(room.TopLeft(), size));
+    ResizeDialogWindow(size.cx - room.Width(), size.cy - room.Height() + extraHeight);
 }
 
 void MessageBoxDialog::PlaceCheckBox()
