@@ -106,6 +106,11 @@ CString FileBrowse::MakeChildPath(const char* name) const
     return ToFileSystemPath(WithoutBackslash(m_szPath) + '\\' + WithoutBackslash(name));
 }
 
+bool FileBrowse::IsAtDesktop() const
+{
+    return IsShellInUse() && m_szPath == GetRootName();
+}
+
 bool FileBrowse::IsBelowRoot(const CString& path) const
 {
     if (IsShellInUse())

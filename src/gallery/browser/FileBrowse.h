@@ -67,6 +67,8 @@ public:
     // nearest parent. Only "?" without useShell ends the shell's use.
     bool SetPath(CString path, bool useShell);
     const CString& GetPath() const { return m_szPath; }
+    // Whether the desktop itself is listed, whatever its name.
+    bool IsAtDesktop() const;
     // The folder in which the owner works, or the path of a node. Valid until the next call.
     const char* GetDisplayPath(bool fileSystem, const TreeNode* node = nullptr);
     // The file-system path of a child of the current folder.

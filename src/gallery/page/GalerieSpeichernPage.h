@@ -86,7 +86,7 @@ private:
     const ListElementFolderData* GetRow(int index) const;
     bool SelectRow(int index);
     void ClearSelection();
-    bool IsAtDesktop() const { return m_browser.GetPath() == FileBrowse::kDesktop; }
+    bool IsSelectedFolder(const ListElementFolderData& row) const;
 
     SpeichernDialogParam m_request = MakeDefaultSaveRequest();
     SpeichernListEventHandler m_listEvents{GetEventManager(), this};

@@ -130,7 +130,7 @@ void GalerieSpeichernPage::BackBut(const char* /*argument*/)
         DirID = m_selectedKey;
     const bool hadSelection = !m_selectedName.IsEmpty();
     ClearSelection();
-    if (hadSelection || IsAtDesktop())
+    if (hadSelection || m_browser.IsAtDesktop())
         OnPathChanged(true, true);
     else
         m_browser.ChDir("..");

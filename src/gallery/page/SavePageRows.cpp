@@ -48,8 +48,9 @@ void GalerieSpeichernPage::OnPathChanged(bool /*folders*/, bool /*files*/)
     GetList().Arrange();
     m_request.StartPath = m_browser.GetDisplayPath(true);
     EnableButton(SaveWindow::kNewFolderButton, m_browser.CanCreateFolder());
-    EnableButton(SaveWindow::kBackButton, !IsAtDesktop());
-    m_folderCaption = IsAtDesktop() ? StringLocalize("EXPL_HEAD_EXPLORER_ROOT") : m_request.StartPath;
+    const bool atDesktop = m_browser.IsAtDesktop();
+    EnableButton(SaveWindow::kBackButton, !atDesktop);
+    m_folderCaption = atDesktop ? StringLocalize("EXPL_HEAD_EXPLORER_ROOT") : m_request.StartPath;
     ShowFolderLine(m_folderCaption);
 }
 
@@ -99,14 +100,21 @@ bool GalerieSpeichernPage::OnRowActivated(int index)
     return true;
 }
 
-// The first Enter on a folder selects it, and the second opens it.
+// The first Enter on a folder selects it, and the second opens it. Where only a folder is asked for,
+// there is no selecting, and Enter opens it at once.
 bool GalerieSpeichernPage::OnEnter()
 {
     const int index = GetList().GetSelectedIndex();
     const ListElementFolderData* const row = GetRow(index);
-    if (row && row->IsFolder && row->GetID() == m_selectedKey)
+    if (row && row->IsFolder && (m_request.FolderOnly || IsSelectedFolder(*row)))
         return OnRowActivated(index);
     return OnRowSelected(index, /*keepFolder=*/false);
+}
+
+// Rows of many folders share a key, so the name tells them apart.
+bool GalerieSpeichernPage::IsSelectedFolder(const ListElementFolderData& row) const
+{
+    return !m_selectedName.IsEmpty() && row.GetID() == m_selectedKey && m_selectedName == row.GetText();
 }
 
 CString GalerieSpeichernPage::ApplyDefaultExtension(const char* name) const

@@ -1,5 +1,6 @@
 // The gallery save page in the sample's project, worked by mouse and keys.
 
+#include "Controls/shell/ShellItems.h"
 #include "foundation/Paths.h"
 #include "framework/ScopeGuard.h"
 #include "gallery/page/GalerieSpeichernPage.h"
@@ -53,7 +54,8 @@ public:
 class SavePage : public testing::Test
 {
 protected:
-    SavePage()
+    explicit SavePage(const char* project = kSampleProject, const char* language = Project::kDefaultLanguage)
+        : user(project, GetFirstPageClass(), language)
     {
         CoInitialize(nullptr);
         request.StartPath = root;
@@ -151,7 +153,24 @@ protected:
     const CString root = WithoutBackslash(folder.Path());
     SpeichernDialogParam request = MakeDefaultSaveRequest();
     Requester requester;
-    PageRunner user{kSampleProject, GetFirstPageClass()};
+    PageRunner user;
+};
+
+// The sample's project, in a language whose name for the desktop is not the shell's.
+struct RenamedDesktop
+{
+    RenamedDesktop() { project.TakeRestFrom(kSampleProject); }
+
+    static constexpr const char* kLanguage = "Plain";
+    inline static const CString kName = "Work surface";
+    const ScratchProject project{
+        {"Strings\\Plain.strings", ("EXPL_HEAD_EXPLORER_ROOT = " + kName + "\n").GetString()}};
+};
+
+class SavePageWithRenamedDesktop : protected RenamedDesktop, public SavePage
+{
+protected:
+    SavePageWithRenamedDesktop() : SavePage(project.Path(), kLanguage) {}
 };
 
 TEST_F(SavePage, WalksFromTheDesktopIntoADriveAndBackByMouse)
@@ -188,9 +207,14 @@ TEST_F(SavePage, WalksTheSameWayByKeys)
     user.Press({.code = VK_TAB, .shift = true});
     EXPECT_NE(user.ColourAt(listBorder), plain);
 
+    // A virtual folder too is selected before it opens.
     ReachRowByKeys("Computer");
+    const std::vector<CString> desktop = Rows();
+    user.Press(VK_RETURN);
+    ASSERT_EQ(Rows(), desktop);
     user.Press(VK_RETURN);
     const std::vector<CString> drives = Rows();
+    EXPECT_NE(drives, desktop);
     const CString computer = FolderLine();
     ReachRowByKeys("C:");
     EXPECT_EQ(FolderLine(), computer);
@@ -215,6 +239,50 @@ TEST_F(SavePage, WalksTheSameWayByKeys)
     user.Press(VK_TAB);
     EXPECT_TRUE(user.GetPage()->HasActiveTextEdit());
     EXPECT_EQ(user.ColourAt(listBorder), plain);
+}
+
+TEST_F(SavePage, EnterSelectsEachFolderBeforeItOpensIt)
+{
+    for (const char* const file : {"Trips\\Rome.kwg", "Zoo\\Lion.kwg"})
+        WriteWholeFile(folder.Path(file), "x");
+    Open();
+    user.Press({.code = VK_TAB, .shift = true});
+    for (const char* const name : {"Trips", "Zoo"})
+    {
+        ReachRowByKeys(name);
+        user.Press(VK_RETURN);
+        EXPECT_THAT(FolderLine().GetString(), testing::EndsWith(CString("\\") + name));
+        ASSERT_THAT(Rows(), ElementsAre("Trips", "Zoo"));
+    }
+    user.Press(VK_RETURN);
+    EXPECT_THAT(Rows(), ElementsAre("Lion.kwg"));
+
+    // Where only a folder is asked for, there is nothing to select.
+    request.FolderOnly = true;
+    Open();
+    ReachRowByKeys("Trips");
+    user.Press(VK_RETURN);
+    EXPECT_THAT(Rows(), ElementsAre("Rome.kwg"));
+}
+
+TEST_F(SavePageWithRenamedDesktop, KnowsTheDesktopWhateverItsName)
+{
+    request.StartPath = GetDesktopPath();
+    Open();
+    EXPECT_EQ(FolderLine(), kName);
+    EXPECT_FALSE(IsEnabled(kBack));
+    const std::vector<CString> desktop = Rows();
+    user.Press({.code = VK_TAB, .shift = true});
+    user.Press(VK_BACK);
+    EXPECT_EQ(FolderLine(), kName);
+    EXPECT_EQ(Rows(), desktop);
+
+    OpenRow("Computer");
+    EXPECT_TRUE(IsEnabled(kBack));
+    user.Click(kBack);
+    EXPECT_EQ(FolderLine(), kName);
+    EXPECT_FALSE(IsEnabled(kBack));
+    EXPECT_EQ(Rows(), desktop);
 }
 
 TEST_F(SavePage, SavesANewFileInTheSelectedFolder)
