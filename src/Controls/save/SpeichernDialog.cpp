@@ -137,7 +137,7 @@ BOOL SpeichernDialog::OnInitDialog()
         application ? application->GetProfileInt(kProfileSection, SplitterEntry(), kDefaultTreeWidth)
                     : kDefaultTreeWidth);
     ArrangeControls();
-    m_tree.EnsureVisible(m_tree.GetSelectedItem());
+    m_tree.ShowItem(m_tree.GetSelectedItem());
     if (m_request->FolderOnly)
     {
         m_tree.SetFocus();

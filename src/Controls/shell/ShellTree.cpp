@@ -117,7 +117,13 @@ void CShellTree::ShowTree(const char* path)
     if (item == root)
         item = GetChildItem(root);
     SelectItem(item);
+    ShowItem(item);
+}
+
+void CShellTree::ShowItem(HTREEITEM item)
+{
     EnsureVisible(item);
+    SendMessageA(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
 }
 
 HTREEITEM CShellTree::FindSiblingByName(HTREEITEM first, const CString& name) const
@@ -139,7 +145,7 @@ bool CShellTree::SelectSiblingByName(HTREEITEM first, CString name, int mode)
         const CString path = GetItemPath(item);
         if (!path.IsEmpty() && IsSameName(mode == kByDrive ? GetDrive(path) : GetItemText(item), name))
         {
-            EnsureVisible(item);
+            ShowItem(item);
             SelectItem(item);
             return true;
         }

@@ -33,6 +33,8 @@ public:
 
     // Expands the folders along the path and selects the last. When one is missing the selection stays.
     void ShowTree(const char* path);
+    // Scrolls the item into view, and the tree back to its left edge, so that the levels above it show.
+    void ShowItem(HTREEITEM item);
     // Looks at the item and its following siblings, without regard to case.
     bool SelectSiblingByName(HTREEITEM first, CString name, int mode);
 

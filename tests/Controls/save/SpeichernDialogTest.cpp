@@ -254,6 +254,25 @@ TEST_F(SaveDialog, MakesFoldersDirectlyInsideTheOneShown)
     EXPECT_EQ(request.ResultDirID, 7);
 }
 
+TEST_F(SaveDialog, ShowsTheLeftEdgeOfTheTreeAfterSelectingADeepFolder)
+{
+    const CString deep = In("Family\\Summer\\2004\\August\\Coast\\Beach\\Evening");
+    MakeFolders(deep);
+    request.FolderOnly = true;
+    request.StartPath = deep;
+    Run(
+        [&](DialogOperator& user)
+        {
+            const CShellTree& tree = Tree(user);
+            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Evening");
+            KeepScreenshot(user.Window(), "folder-picker-deep");
+            EXPECT_EQ(GetScrollPos(tree.m_hWnd, SB_HORZ), 0);
+            CRect root;
+            TreeView_GetItemRect(tree.m_hWnd, tree.GetRootItem(), &root, TRUE);
+            EXPECT_GT(root.left, 0);
+        });
+}
+
 TEST_F(SaveDialog, StepsBackOutOfTheFileSystemAndKeepsTheLastFolder)
 {
     request.FolderOnly = true;
