@@ -10,13 +10,10 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace
 {
-
-using namespace std::string_view_literals;
 
 constexpr int kEscape = 0;
 
@@ -37,6 +34,19 @@ void Choose(DialogOperator& user, int button)
 bool Contains(const CRect& outer, const CRect& inner)
 {
     return outer.PtInRect(inner.TopLeft()) && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+int TextWidth(const DialogOperator& user, int control)
+{
+    const HWND window = user.Control(control);
+    const HDC dc = GetDC(window);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+    const CString text = user.Text(control);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
+    SelectObject(dc, font);
+    ReleaseDC(window, dc);
+    return size.cx;
 }
 
 class MessageDialog : public DialogTest
@@ -121,15 +131,19 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
         CString message;
         const char* caption;
         UINT type;
+        const char* check = "";
+        const char* picture = nullptr;
     };
     const Case cases[] = {
         {"plain", "Short", "OK", MB_OK},
         {"three buttons", "Short", "OK", MB_YESNOCANCEL},
-        {"wide", sentences, "OK", MB_YESNOCANCEL},
+        {"wide", sentences, "OK", MB_YESNOCANCEL, "", "message-box-wide"},
         {"tall", lines, "OK", MB_YESNOCANCEL},
         {"wide buttons", "Short", "Installation jetzt beenden", MB_YESNOCANCEL},
         {"narrow", lines, "OK", MB_OK},
         {"two buttons", lines, "OK", MB_YESNO},
+        {"narrow with a check box", lines, "OK", MB_OK, "Do not ask me again about this",
+         "message-box-narrow"},
     };
 
     struct Look
@@ -140,10 +154,11 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
     };
     std::map<std::string, Look> looks;
     CSize room;
-    for (const auto& [name, message, caption, type] : cases)
+    for (const auto& [name, message, caption, type, check, picture] : cases)
     {
         for (const int position : {0, 1, 2})
             dialog.SetButtonText(position, caption);
+        dialog.SetCheckBox(check, false);
         const WhenDialogOpens look(
             [&](DialogOperator& user)
             {
@@ -151,8 +166,8 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
                 MapDialogRect(user.Window(), &template_);
                 room = template_.Size();
                 looks[name] = {user.Rect().Size(), user.Rect(IDC_MESSAGE_TEXT).Size()};
-                if (name == "narrow"sv || name == "wide"sv)
-                    KeepScreenshot(user.Window(), ("message-box-" + std::string(name)).c_str(), 12);
+                if (picture)
+                    KeepScreenshot(user.Window(), picture, 12);
 
                 auto& text = static_cast<CKWStatic&>(*dialog.GetDlgItem(IDC_MESSAGE_TEXT));
                 EXPECT_FALSE(text.IsShortened());
@@ -160,6 +175,9 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
                 for (const int control : {1, 2, 3, IDC_MESSAGE_TEXT})
                     EXPECT_TRUE(!user.Shows(control) || Contains(user.Rect(), user.Rect(control))) << control;
                 EXPECT_NEAR(user.Rect().CenterPoint().y, mainWindow.GetWindowRect().CenterPoint().y, 1);
+                const int checkTextEnd =
+                    user.Rect(IDC_MESSAGE_CHECK_BOX).left + 16 + TextWidth(user, IDC_MESSAGE_CHECK_BOX);
+                EXPECT_TRUE(!*check || checkTextEnd <= user.Rect().right) << checkTextEnd;
             });
         dialog.Show(message, "Kestwyn", type);
     }
@@ -187,6 +205,7 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
     EXPECT_LT(narrow.box.cx, twoButtons.box.cx);
     EXPECT_LT(twoButtons.box.cx, plain.box.cx);
     EXPECT_EQ(narrow.box.cy, tall.box.cy);
+    EXPECT_GT(looks["narrow with a check box"].box.cx, narrow.box.cx);
 }
 
 TEST_F(MessageDialog, BlocksTheMainWindowAlsoOverAProgressDialog)

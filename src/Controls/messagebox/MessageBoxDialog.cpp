@@ -23,6 +23,8 @@ constexpr int kButtonSpacing = 10;
 constexpr int kGrowthWhenWider = 20;
 constexpr int kGrowthWhenTaller = 10;
 constexpr int kCheckBoxRise = 64;
+// The box that is ticked, and the gap before the text.
+constexpr int kCheckMarkWidth = 20;
 
 struct ButtonLayout
 {
@@ -216,7 +218,8 @@ int MessageBoxDialog::SetUpButtons()
 }
 
 // A message that is too high for the template's room takes the width it was measured at, which for
-// short lines and one or two buttons is less than the template's. One that fits in height keeps the
+// short lines and one or two buttons is less than the template's, though not less than a check box's
+// text needs. One that fits in height keeps the
 // template's room unless it, or the button row, is wider: in a narrower room its lines would break
 // again, and might no longer fit.
 void MessageBoxDialog::GrowToFit(int buttonRowWidth)
@@ -228,9 +231,22 @@ void MessageBoxDialog::GrowToFit(int buttonRowWidth)
     const int width = std::max<int>(text.cx, buttonRowWidth);
 
     if (text.cy > room.Height())
-        ResizeMessage(room, CSize(width, text.cy), kGrowthWhenTaller);
+        ResizeMessage(room, CSize(std::max(width, GetCheckBoxWidth(room)), text.cy), kGrowthWhenTaller);
     else if (width > room.Width())
         ResizeMessage(room, CSize(width, room.Height()), kGrowthWhenWider);
+}
+
+// The width of the message's room at which the box still shows the check box's text, up to the
+// template's width; 0 without a check box.
+int MessageBoxDialog::GetCheckBoxWidth(const CRect& room) const
+{
+    if (m_checkText.IsEmpty())
+        return 0;
+    const CClientDC dc(m_checkBox.m_hWnd);
+    const ScopedSelection font(dc, m_checkBox.GetFont());
+    const int text = dc.MeasureText(m_checkText, CRect(), DT_SINGLELINE | DT_NOPREFIX).Width();
+    const int needed = m_checkBox.GetRectIn(*this).left + kCheckMarkWidth + text - room.left;
+    return std::min(needed, room.Width());
 }
 
 // The box keeps its margins around the message, and gains some room below it.

@@ -59,6 +59,7 @@ private:
     // Yields the width that the buttons need.
     int SetUpButtons();
     void GrowToFit(int buttonRowWidth);
+    int GetCheckBoxWidth(const CRect& room) const;
     void ResizeMessage(const CRect& room, CSize size, int extraHeight);
     void PlaceCheckBox();
     CString NameOfAnswer(int result) const;
