@@ -219,9 +219,8 @@ int MessageBoxDialog::SetUpButtons()
 
 // A message that is too high for the template's room takes the width it was measured at, which for
 // short lines and one or two buttons is less than the template's, though not less than a check box's
-// text needs. One that fits in height keeps the
-// template's room unless it, or the button row, is wider: in a narrower room its lines would break
-// again, and might no longer fit.
+// text needs. One that fits in height keeps the template's room unless it, or the button row, is
+// wider: in a narrower room its lines would break again, and might no longer fit.
 void MessageBoxDialog::GrowToFit(int buttonRowWidth)
 {
     const CClientDC dc(m_messageControl.m_hWnd);

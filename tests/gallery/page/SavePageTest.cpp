@@ -156,7 +156,7 @@ protected:
     PageRunner user;
 };
 
-// The sample's project, in a language whose name for the desktop is not the shell's.
+// The sample's project, in a language that gives the desktop another name.
 struct RenamedDesktop
 {
     RenamedDesktop() { project.TakeRestFrom(kSampleProject); }
