@@ -9,7 +9,6 @@ CKWCheckBox::~CKWCheckBox() = default;
 
 int CKWCheckBox::CalcHeight(const char*)
 {
-    constexpr int kRoomForBox = 20;
     CRect area = GetClientRect();
     area.right -= kRoomForBox;
     return CClientDC(m_hWnd).MeasureText(GetWindowTextA(), area, DT_WORDBREAK).Height();

@@ -8,6 +8,9 @@
 class KW_API CKWCheckBox : public CExtCheckBox
 {
 public:
+    // The box that is ticked, and the gap before the caption.
+    static constexpr int kRoomForBox = 20;
+
     CKWCheckBox();
     ~CKWCheckBox() override;
 

@@ -3,6 +3,7 @@
 #include "Controls/messagebox/MessageBoxDialog.h"
 #include "Controls/progress/KWProgressBar.h"
 #include "engine/Page.h"
+#include "foundation/Localizer.h"
 #include "resources/MessageBoxIds.h"
 #include "support/PageRunner.h"
 #include "support/Screenshot.h"
@@ -36,12 +37,11 @@ bool Contains(const CRect& outer, const CRect& inner)
     return outer.PtInRect(inner.TopLeft()) && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-int TextWidth(const DialogOperator& user, int control)
+int TextWidth(const DialogOperator& user, int control, const CString& text)
 {
     const HWND window = user.Control(control);
     const HDC dc = GetDC(window);
     const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
-    const CString text = user.Text(control);
     SIZE size{};
     GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
     SelectObject(dc, font);
@@ -52,6 +52,8 @@ int TextWidth(const DialogOperator& user, int control)
 class MessageDialog : public DialogTest
 {
 protected:
+    MessageDialog() : DialogTest("SAMPLE_ASK = Do not ask me again about this\n") {}
+
     MessageBoxDialog dialog{nullptr, nullptr};
 };
 
@@ -142,8 +144,7 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
         {"wide buttons", "Short", "Installation jetzt beenden", MB_YESNOCANCEL},
         {"narrow", lines, "OK", MB_OK},
         {"two buttons", lines, "OK", MB_YESNO},
-        {"narrow with a check box", lines, "OK", MB_OK, "Do not ask me again about this",
-         "message-box-narrow"},
+        {"narrow with a check box", lines, "OK", MB_OK, "SAMPLE_ASK", "message-box-narrow"},
     };
 
     struct Look
@@ -175,8 +176,8 @@ TEST_F(MessageDialog, FitsItsSizeToTheMessageAndTheButtons)
                 for (const int control : {1, 2, 3, IDC_MESSAGE_TEXT})
                     EXPECT_TRUE(!user.Shows(control) || Contains(user.Rect(), user.Rect(control))) << control;
                 EXPECT_NEAR(user.Rect().CenterPoint().y, mainWindow.GetWindowRect().CenterPoint().y, 1);
-                const int checkTextEnd =
-                    user.Rect(IDC_MESSAGE_CHECK_BOX).left + 16 + TextWidth(user, IDC_MESSAGE_CHECK_BOX);
+                const int checkTextEnd = user.Rect(IDC_MESSAGE_CHECK_BOX).left + 16 +
+                                         TextWidth(user, IDC_MESSAGE_CHECK_BOX, Localize(check));
                 EXPECT_TRUE(!*check || checkTextEnd <= user.Rect().right) << checkTextEnd;
             });
         dialog.Show(message, "Kestwyn", type);

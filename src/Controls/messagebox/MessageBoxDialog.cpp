@@ -2,6 +2,7 @@
 
 #include "Controls/dialog/InputMessages.h"
 #include "engine/Page.h"
+#include "foundation/Localizer.h"
 #include "foundation/TraceLog.h"
 #include "framework/Application.h"
 #include "framework/Gdi.h"
@@ -23,8 +24,6 @@ constexpr int kButtonSpacing = 10;
 constexpr int kGrowthWhenWider = 20;
 constexpr int kGrowthWhenTaller = 10;
 constexpr int kCheckBoxRise = 64;
-// The box that is ticked, and the gap before the text.
-constexpr int kCheckMarkWidth = 20;
 
 struct ButtonLayout
 {
@@ -235,16 +234,16 @@ void MessageBoxDialog::GrowToFit(int buttonRowWidth)
         ResizeMessage(room, CSize(width, room.Height()), kGrowthWhenWider);
 }
 
-// The width of the message's room at which the box still shows the check box's text, up to the
-// template's width; 0 without a check box.
+// The width of the message's room at which the box still shows the check box's text, which the box
+// localizes when it first paints, up to the template's width; 0 without a check box.
 int MessageBoxDialog::GetCheckBoxWidth(const CRect& room) const
 {
     if (m_checkText.IsEmpty())
         return 0;
     const CClientDC dc(m_checkBox.m_hWnd);
     const ScopedSelection font(dc, m_checkBox.GetFont());
-    const int text = dc.MeasureText(m_checkText, CRect(), DT_SINGLELINE | DT_NOPREFIX).Width();
-    const int needed = m_checkBox.GetRectIn(*this).left + kCheckMarkWidth + text - room.left;
+    const int text = dc.MeasureText(Localize(m_checkText), CRect(), DT_SINGLELINE | DT_NOPREFIX).Width();
+    const int needed = m_checkBox.GetRectIn(*this).left + CKWCheckBox::kRoomForBox + text - room.left;
     return std::min(needed, room.Width());
 }
 
