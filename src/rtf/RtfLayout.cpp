@@ -216,6 +216,10 @@ private:
     int Pixels(int twips) const;
     int EmptyLineHeight() const { return 2 * m_format.points; }
 
+    // A break leaves room below its line for the largest text on it too, so that a heading whose group
+    // closes before its "\par" is followed by the same space as one whose group closes after it.
+    int HeightAfterBreak() const { return 2 * std::max(m_format.points, m_linePoints); }
+
     const RtfWindow m_window;
     RtfTypesetter& m_typesetter;
     std::vector<RtfLine> m_lines;
@@ -243,6 +247,7 @@ private:
     bool m_lineIsCentred = false;
     bool m_lineStartsPage = false;
     bool m_lineStartsParagraph = true;
+    int m_linePoints = 0;
 
     // Nothing of the paragraph is placed yet, so that its indents still move its first line.
     bool m_atParagraphStart = true;
@@ -475,7 +480,7 @@ void LayoutBuilder::OnParagraphControl(int control, int parameter)
     case RtfControlId("par"):
     case RtfControlId("line"):
         PlacePendingText();
-        StartLine(m_leftIndent + m_firstIndent, EmptyLineHeight());
+        StartLine(m_leftIndent + m_firstIndent, HeightAfterBreak());
         m_lineStartsParagraph = m_atParagraphStart = control == RtfControlId("par");
         break;
     case RtfControlId("page"):
@@ -530,6 +535,7 @@ void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
         m_lineIsCentred = true;
 
     m_line.height = std::max(m_line.height, m_typesetter.GetLineHeight());
+    m_linePoints = std::max(m_linePoints, m_format.points);
     m_line.words.push_back({std::string(word), m_x, m_font, m_format.colour});
     m_x = Bounded(std::int64_t{m_x} + m_typesetter.GetTextWidth(word));
     m_atParagraphStart = false;
@@ -552,6 +558,7 @@ void LayoutBuilder::StartLine(int x, int height)
 
     m_line = {0, height, {}};
     m_x = x;
+    m_linePoints = 0;
     m_lineIsCentred = m_lineStartsPage = m_lineStartsParagraph = m_atParagraphStart = false;
 }
 

@@ -149,6 +149,11 @@ TEST(RtfDocuments, LayOutAsTheirWritersMeantThem)
                         << line.words[word].text;
                 }
             }
+            // However its writer closes the heading's group, it is followed by room for its size.
+            if (isHeading)
+            {
+                EXPECT_EQ(wide.lines[index + 1].baseline - line.baseline, 2 * points[index]) << TextOf(line);
+            }
             if (isItem)
             {
                 EXPECT_EQ(line.words.at(0).x, document.bulletX);

@@ -62,6 +62,7 @@ TEST(RtfLayout, PlacesWords)
         {R"({\pntext\tab}ab{\listtext}\par{\listtext x})", "15:ab@0,35:x@0,"},
         {R"(a\qc b\par c)", "15:a@40,b@50,35:c@45,"},
         {R"({\fs40 a}b c)", "25:a@0,b @20,c@40,"},
+        {R"({\fs40 ab}\par c\par{\fs40 d\par}e)", "25:ab@0,65:c@0,90:d@0,130:e@0,"},
         {R"(\u8364?\uc0\u8212 x\u1234?{\uc2\u233 ab}c\u-3913 ?)", "15:\x80\x97x?@0,\xE9@40,c?@50,"},
         {R"({\footer\pard\qc 1\par}{\header 2}a{\field{\*\fldinst PAGE}{\fldrslt 7}})", "15:a@0,7@10,"},
         {R"(\li300\fi-150\par a\tab b\pard\par c)", "0:20:a@10,b@48,40:c@0,"},
