@@ -64,6 +64,7 @@ TEST(RtfLayout, PlacesWords)
         {R"({\fs40 a}b c)", "25:a@0,b @20,c@40,"},
         {R"({\fs40 ab}\par c\par{\fs40 d\par}e)", "25:ab@0,65:c@0,90:d@0,130:e@0,"},
         {R"(\u8364?\uc0\u8212 x\u1234?{\uc2\u233 ab}c\u-3913 ?)", "15:\x80\x97x?@0,\xE9@40,c?@50,"},
+        {R"(\u8220\ldblquote g{\uc3\u233 h}k\uc1\u8217\'92m)", "15:\x93g@0,\xE9@20,k\x92m@30,"},
         {R"({\footer\pard\qc 1\par}{\header 2}a{\field{\*\fldinst PAGE}{\fldrslt 7}})", "15:a@0,7@10,"},
         {R"(\li300\fi-150\par a\tab b\pard\par c)", "0:20:a@10,b@48,40:c@0,"},
         {R"(\qc abcd\par\pard e)", "15:abcd@30,35:e@0,"},
