@@ -56,7 +56,16 @@ TEST(RtfLayout, PlacesWords)
     const std::pair<std::string, const char*> cases[] = {
         {"{}", ""},
         {R"(ab  cd\par e\line)", "15:ab  @0,cd@40,35:e@0,55:"},
-        {R"(\li300 abcd efghi jk)", "15:abcd @0,efghi @50,30:jk@20,"},
+        {R"(\li300 abcd efghi jk)", "15:abcd @20,30:efghi @20,jk@80,"},
+        {R"(\li600\fi-300 \bullet\tab aaa bbb ccc)", "15:\x95@20,aaa @40,30:bbb @40,45:ccc@40,"},
+        {R"({\listtext\pard\plain \u8226\'95\tab}\li600\fi-300 aaa bbb)", "17:\x95@20,aaa @40,32:bbb@40,"},
+        {R"({\pntext\tab}ab{\listtext}\par{\listtext x})", "15:ab@0,35:x@0,"},
+        {R"(a\qc b\par c)", "15:a@40,b@50,35:c@45,"},
+        {R"({\fs40 a}b c)", "25:a@0,b @20,c@40,"},
+        {R"({\fs40 ab}\par c\par{\fs40 d\par}e)", "25:ab@0,65:c@0,90:d@0,130:e@0,"},
+        {R"(\u8364?\uc0\u8212 x\u1234?{\uc2\u233 ab}c\u-3913 ?)", "15:\x80\x97x?@0,\xE9@40,c?@50,"},
+        {R"(\u8220\ldblquote g{\uc3\u233 h}k\uc1\u8217\'92m)", "15:\x93g@0,\xE9@20,k\x92m@30,"},
+        {R"({\footer\pard\qc 1\par}{\header 2}a{\field{\*\fldinst PAGE}{\fldrslt 7}})", "15:a@0,7@10,"},
         {R"(\li300\fi-150\par a\tab b\pard\par c)", "0:20:a@10,b@48,40:c@0,"},
         {R"(\qc abcd\par\pard e)", "15:abcd@30,35:e@0,"},
         {R"(a\fs40 b)", "25:a@0,b@10,"},
@@ -87,6 +96,17 @@ TEST(RtfLayout, FollowsTheCharacterFormatThroughGroups)
     EXPECT_EQ(formats, expected);
 }
 
+TEST(RtfLayout, EndsUnderliningAndRestoresTheSize)
+{
+    FixedPitch typesetter;
+    const auto lines = LayOutRtf(R"(\ul a\ul0 b\ul c\ulnone d{\fs40\uldb e}f)", kWindow, typesetter);
+    std::vector<std::string> fonts;
+    for (const RtfWord& word : lines.at(0).words)
+        fonts.push_back(typesetter.fonts[word.font]);
+    EXPECT_THAT(fonts,
+                testing::ElementsAre("Arial10u", "Arial10", "Arial10u", "Arial10", "Arial20u", "Arial10"));
+}
+
 TEST(RtfLayout, HasNoLimitOnLinesRunsOrWords)
 {
     FixedPitch typesetter;
@@ -99,9 +119,10 @@ TEST(RtfLayout, HasNoLimitOnLinesRunsOrWords)
 TEST(RtfLayout, GivesOrderedLinesOrAnErrorForAnyText)
 {
     const char* const pieces[] = {
-        "{",      "}",    "\\",         "\\'",       "\\fs",   "\\li", "\\fi",   "\\tx",      "\\tab ",
-        "\\par ", "\\qc", "\\page",     "\\deftab",  "\\pard", "\\cf", "\\f",    "\\fnil",    "\\red",
-        "-",      "0",    "2147483647", "\\fonttbl", "ab ",    ";",    "\\pict", "\\colortbl"};
+        "{",      "}",          "\\",   "\\'",    "\\fs",       "\\li",       "\\fi",    "\\tx",
+        "\\tab ", "\\par ",     "\\qc", "\\page", "\\deftab",   "\\pard",     "\\cf",    "\\f",
+        "\\fnil", "\\red",      "-",    "0",      "2147483647", "\\fonttbl",  "ab ",     ";",
+        "\\pict", "\\colortbl", "\\*",  "\\u",    "\\uc",       "\\listtext", "\\footer"};
     std::minstd_rand random(1);
     for (int round = 0; round < 2000; ++round)
     {

@@ -55,13 +55,16 @@ TEST(RtfReader, SplitsATextIntoTokens)
         {"\\par\na\r\nb\\\n", "<6.11>ab<6.11>"},
         {R"(\'e4\'C4\'0a)", "\xE4\xC4\n"},
         {R"(\b0x\b  y\fs-4)", "<12.1=0>x<12.1> y<12.10=-4>"},
-        {"\t\\{\\}\\\\\\:\\~\\*\\+", "<6.13>{}\\:<6.6><6.23><?>"},
+        {"\t\\{\\}\\\\\\:\\~\\+", "<6.13>{}\\:<6.6><?>"},
         {R"(\foo12 a\cgrid\pntxta)", "<?>a<7.7><19.1>"},
         {"a\xE4", "a?"},
         {R"(\fs99999999999999999999\li-99999999999)", "<12.10=2147483647><11.7=-2147483647>"},
         {"a\\\0b", "a<?>"},
         {"\\'e\0b", "<6.56>e"},
         {R"({\info{\title x}y}{\pict 0a}{\stylesheet{s;}}z)", "[][][]z"},
+        {R"({\*\generator W;}a{\*\x{y}z}b{\*{c}d}e{\*}f{\annotation g}{\*\annotation h})",
+         "[]a[]b[]e[]f[<3.37>g][]"},
+        {R"({\*\colortbl;\red9;}{\*\x)", "[]["},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Read(text), tokens) << text;
@@ -69,20 +72,26 @@ TEST(RtfReader, SplitsATextIntoTokens)
 
 TEST(RtfReader, ReadsTheFontAndColourTables)
 {
-    for (const char* fonts :
-         {R"({\fonttbl{\f0\fswiss\fcharset0{\*\panose 02}Arial;}{\f7\froman Times New;}})",
-          R"({\fonttbl\f0\fswiss Arial;\f7\froman Times New})"})
+    const std::pair<const char*, int> tables[] = {
+        {R"({\fonttbl{\f0\fswiss\fcharset0{\*\panose 02}Arial;}{\f7\froman Times New;}})", 1},
+        {R"({\fonttbl\f0\fswiss Arial;\f7\froman Times New})", 1},
+        {R"({\fonttbl{\flomajor\f0\fbidi \fswiss\fprq2{\*\panose 0202}Arial;}{\f7 Times New{\*\falt Arial};}})",
+         0},
+    };
+    for (const auto& [fonts, lastFamily] : tables)
     {
         EXPECT_EQ(Read(fonts), "[]");
         EXPECT_EQ(RtfGetFont(0)->name, "Arial");
         EXPECT_EQ(RtfGetFont(0)->family, 2);
         EXPECT_EQ(RtfGetFont(kRtfLatestEntry)->name, "Times New");
+        EXPECT_EQ(RtfGetFont(kRtfLatestEntry)->family, lastFamily);
         EXPECT_EQ(RtfGetFont(1), nullptr);
     }
 
-    EXPECT_EQ(Read(R"({\colortbl;\red255\green3\blue0;})"), "[]");
+    EXPECT_EQ(Read(R"({\colortbl;\red255\green3\blue0;\ctextone\ctint255\red4;})"), "[]");
     EXPECT_THAT(*RtfGetColor(0), testing::FieldsAre(0, 0, 0, 0));
     EXPECT_THAT(*RtfGetColor(1), testing::FieldsAre(1, 255, 3, 0));
+    EXPECT_THAT(*RtfGetColor(2), testing::FieldsAre(2, 4, 0, 0));
     EXPECT_EQ(RtfGetFont(0), nullptr);
 }
 
@@ -92,18 +101,21 @@ TEST(RtfReader, ReportsMalformedTablesAndIsFreeAfterwards)
         {R"({\fonttbl x})", "FTErr - Cannot determine format\nLast token read was:x\n"},
         {R"({\fonttbl{\f0\fnil A;})", "FTErr - missing \"{\""},
         {R"({\fonttbl{\fnil A;}})", "FTErr - missing font number"},
-        {R"({\fonttbl{\f0 A;}})", "FTErr - missing font family"},
         {R"({\fonttbl{\f0\fnil ;}})", "FTErr - missing font name"},
-        {R"({\fonttbl{\f0\fnil)", "FTErr - missing font name"},
-        {R"({\fonttbl{\f0\fnil A;B}})", "FTErr - missing \"}\""},
+        {R"({\fonttbl{\f0{\*\panose 02}; A}})", "FTErr - missing font name"},
+        {R"({\fonttbl\f0 A;\f1)", "FTErr - missing \"}\""},
+        {R"({\fonttbl{\f0\fnil A;{\*\falt B})", "FTErr - missing \"}\""},
         {R"({\colortbl\red1})", "CTErr - malformed entry"},
         {R"({\colortbl;)", "CTErr - malformed entry"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT(ErrorOf([&] { Read(text); }), testing::StartsWith("RTF Parser Exception: " + message));
 
-    const std::string longWord = "{\\colortbl\\" + std::string(2000, 'w');
-    EXPECT_EQ(ErrorOf([&] { Read(longWord.c_str()); }).size(), sizeof("RTF Parser Exception:") + 509);
+    const std::string longWord = "\\" + std::string(2000, 'w');
+    RtfInit();
+    RtfSetSource(longWord.c_str());
+    RtfPeekToken();
+    EXPECT_EQ(ErrorOf(RtfUngetToken).size(), sizeof("RTF Parser Exception:") + 509);
     std::thread([] { EXPECT_EQ(Read("a"), "a"); }).join();
 }
 

@@ -40,7 +40,7 @@ inline constexpr Row kRows[] = {
     {"pict", 0}, {"NeXTGraphic", 1}, {"footnote", 2}, {"header", 3}, {"headerl", 4}, {"headerr", 5},
     {"headerf", 6}, {"footer", 7}, {"footerl", 8}, {"footerr", 9}, {"footerf", 10}, {"ftnsep", 11},
     {"ftnsepc", 12}, {"ftncn", 13}, {"info", 14}, {"stylesheet", 15}, {"fonttbl", 16}, {"colortbl", 17},
-    {"annotation", 17}, {"atnid", 18}, {"field", 18}, {"fldinst", 19}, {"fldrslt", 20}, {"xe", 21},
+    {"annotation", 37}, {"atnid", 18}, {"field", 18}, {"fldinst", 19}, {"fldrslt", 20}, {"xe", 21},
     {"bxe", 22}, {"ixe", 23}, {"txe", 24}, {"rxe", 25}, {"tc", 26}, {"bkmkstart", 27}, {"bkmkend", 28},
     {"title", 29}, {"subject", 30}, {"author", 31}, {"operator", 32}, {"keywords", 33}, {"comment", 34},
     {"version", 35}, {"doccomm", 36},

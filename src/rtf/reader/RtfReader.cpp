@@ -42,6 +42,30 @@ bool IsPlainLineBreak(const RtfToken& token)
     return token.tokenClass == kRtfText && (token.text == "\n" || token.text == "\r");
 }
 
+bool AtGroupEnd()
+{
+    return RtfCheckCM(kRtfGroup, kRtfEndGroup) || RtfCurrentToken().tokenClass == kRtfEnd;
+}
+
+// "\*" marks a destination that a reader may not know. One that has no callback here is skipped
+// with the rest of its group, as every reader must.
+void RouteMarkedDestination(void* argument)
+{
+    RtfGetToken();
+    if (RtfCheckCM(kRtfControl, kRtfDestination) && RtfGetDestinationCallback(RtfCurrentToken().minor))
+    {
+        RtfGetDestinationCallback(RtfCurrentToken().minor)(argument);
+        return;
+    }
+    if (!AtGroupEnd())
+    {
+        if (RtfCheckCM(kRtfGroup, kRtfBeginGroup))
+            RtfSkipGroup();
+        RtfSkipGroup();
+    }
+    RtfRouteToken(argument);
+}
+
 void ReadRawToken()
 {
     ReaderState& state = State();
@@ -136,6 +160,12 @@ void RtfRouteToken(void* argument)
     const RtfToken& token = State().token;
     if (!InRange(token.tokenClass, kRtfClassCount))
         RtfPanic("Unknown RTFclass %d: %s (reader malfunction)", token.tokenClass, token.text.c_str());
+
+    if (RtfCheckCMM(kRtfControl, kRtfSpecialCharacter, RtfKeywordOf("*").minor))
+    {
+        RouteMarkedDestination(argument);
+        return;
+    }
 
     RtfCallback callback =
         RtfCheckCM(kRtfControl, kRtfDestination) ? RtfGetDestinationCallback(token.minor) : nullptr;

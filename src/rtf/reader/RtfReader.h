@@ -49,7 +49,8 @@ int RtfPeekToken();
 // Makes a token current that is not in the source. A parameter is appended to its text.
 void RtfSetToken(int tokenClass, int major, int minor, int parameter, const char* text);
 
-// Hands the current token to the callback of its destination or, without one, of its class.
+// Hands the current token to the callback of its destination or, without one, of its class. A group
+// that "\*" marks is skipped with its closing brace routed, unless its destination has a callback.
 void RtfRouteToken(void* argument);
 
 // Reads up to the brace that closes the open group, or to the end of the text.

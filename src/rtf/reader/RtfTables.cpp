@@ -62,26 +62,14 @@ bool AtFontNumber()
     return RtfCheckCMM(kRtfControl, kRtfCharacterAttribute, RtfKeywordOf("f").minor);
 }
 
-// Leaves the token behind the name and its semicolon current.
-std::string ReadFontName()
+bool AtControl()
 {
-    while (RtfGetToken() != kRtfText && RtfCurrentToken().tokenClass != kRtfEnd && !AtEndGroup())
-    {
-        if (AtBeginGroup())
-            RtfSkipGroup();
-    }
-
-    std::string name;
-    for (; RtfCurrentToken().tokenClass == kRtfText && !RtfCheckCM(kRtfText, ';'); RtfGetToken())
-        name += static_cast<char>(RtfCurrentToken().major);
-    if (name.empty())
-        RtfPanic("FTErr - missing font name");
-    if (RtfCheckCM(kRtfText, ';'))
-        RtfGetToken();
-    return name;
+    return RtfCurrentToken().tokenClass == kRtfControl || RtfCurrentToken().tokenClass == kRtfUnknown;
 }
 
-// Reads from the current token on and leaves the token behind the entry current.
+// Reads from the current token on and leaves the token behind the entry current. An entry takes what
+// writers put into it: controls that are not ours (before the number too), no family, and groups
+// before or after the name. Its name is its own text up to the semicolon.
 void ReadFontEntry(bool braced)
 {
     if (braced)
@@ -93,22 +81,38 @@ void ReadFontEntry(bool braced)
 
     Allocate("FTErr - cannot allocate font entry", [] { TheTables().fonts.emplace_front(); });
     RtfFont& font = TheTables().fonts.front();
-    if (!AtFontNumber())
-        RtfPanic("FTErr - missing font number");
-    font.number = RtfCurrentToken().parameter;
-
-    RtfGetToken();
-    if (!RtfCheckCM(kRtfControl, kRtfFontFamily))
-        RtfPanic("FTErr - missing font family");
-    font.family = RtfCurrentToken().minor;
-    Allocate("FTErr - cannot allocate font name", [&] { font.name = ReadFontName(); });
-
-    if (braced)
+    bool numbered = false;
+    bool named = false;
+    for (; !AtEndGroup(); RtfGetToken())
     {
-        if (!AtEndGroup())
+        if (RtfCurrentToken().tokenClass == kRtfEnd)
             RtfPanic("FTErr - missing \"}\"");
-        RtfGetToken();
+        if (AtBeginGroup())
+            RtfSkipGroup();
+        else if (AtFontNumber() && !numbered)
+        {
+            font.number = RtfCurrentToken().parameter;
+            numbered = true;
+        }
+        else if (RtfCheckCM(kRtfControl, kRtfFontFamily))
+            font.family = RtfCurrentToken().minor;
+        else if (RtfCheckCM(kRtfText, ';'))
+        {
+            named = true;
+            if (!braced)
+                break;
+        }
+        else if (RtfCurrentToken().tokenClass == kRtfText && !named)
+            Allocate("FTErr - cannot allocate font name",
+                     [&] { font.name += static_cast<char>(RtfCurrentToken().major); });
     }
+
+    if (!numbered)
+        RtfPanic("FTErr - missing font number");
+    if (font.name.empty())
+        RtfPanic("FTErr - missing font name");
+    if (braced || RtfCheckCM(kRtfText, ';'))
+        RtfGetToken();
 }
 
 void ReadColorEntry(int number)
@@ -116,8 +120,11 @@ void ReadColorEntry(int number)
     constexpr int kFullIntensity = 255;
     RtfColor color{number};
     int* const channels[] = {&color.red, &color.green, &color.blue};
-    for (; RtfCheckCM(kRtfControl, kRtfColourName); RtfGetToken())
-        *channels[RtfCurrentToken().minor] = std::clamp(RtfCurrentToken().parameter, 0, kFullIntensity);
+    for (; AtControl(); RtfGetToken())
+    {
+        if (RtfCheckCM(kRtfControl, kRtfColourName))
+            *channels[RtfCurrentToken().minor] = std::clamp(RtfCurrentToken().parameter, 0, kFullIntensity);
+    }
     if (!RtfCheckCM(kRtfText, ';'))
         RtfPanic("CTErr - malformed entry");
     Allocate("CTErr - cannot allocate color entry", [&] { TheTables().colors.push_front(color); });
@@ -163,7 +170,7 @@ void RtfReadFontTable(void* argument)
 {
     RtfGetToken();
     const bool braced = AtBeginGroup();
-    if (!braced && !AtFontNumber() && !AtEndGroup())
+    if (!braced && !AtControl() && !AtEndGroup())
         RtfPanic("FTErr - Cannot determine format");
     while (!AtEndGroup())
         ReadFontEntry(braced);

@@ -42,7 +42,7 @@ enum RtfKeywordGroup : int
     kRtfNumberingText,
 };
 
-constexpr int kRtfDestinationCount = 37;
+constexpr int kRtfDestinationCount = 38;
 constexpr int kRtfNoParameter = -1000000;
 
 struct RtfToken

@@ -161,10 +161,14 @@ TEST_F(AgreementPage, AShortMissingOrDamagedTextDoesNotScroll)
     EXPECT_EQ(Text()->GetTopLine(), 0);
     EXPECT_EQ(Knob(), 193);
 
+    CapturedLog log;
     WriteWholeFile(kDocument, "{\\rtf1{\\fonttbl{\\f0");
     Start();
     TryEveryScrollControl();
     EXPECT_FALSE(Text());
+    EXPECT_THAT(
+        log.Take(),
+        HasSubstr("\\Docs\\Eng\\Agreement.rtf not shown: RTF Parser Exception: FTErr - missing \"}\"\n"));
 
     DeleteFileA(kDocument);
     Start();

@@ -1,0 +1,121 @@
+// Writes the agreement as WordPad saves it: fills a RichEdit control with the formatted text and
+// streams it out as Rich Text Format. Not part of the library or its tests; see README.md beside it.
+//
+//     i686-w64-mingw32-g++ -O2 -municode -static -o StreamOut.exe StreamOut.cpp
+//     wine StreamOut.exe richedit.rtf      (under a display: the control needs a window)
+
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <cstdio>
+
+namespace
+{
+
+HWND g_edit;
+
+void SetCharacters(DWORD effects, int twips, const wchar_t* face)
+{
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_SIZE | CFM_FACE;
+    format.dwEffects = effects;
+    format.yHeight = twips;
+    lstrcpyW(format.szFaceName, face);
+    SendMessageW(g_edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+void SetParagraph(bool bullet)
+{
+    PARAFORMAT2 format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = PFM_NUMBERING | PFM_STARTINDENT | PFM_OFFSET;
+    format.wNumbering = bullet ? PFN_BULLET : 0;
+    format.dxStartIndent = bullet ? -360 : 0;
+    format.dxOffset = bullet ? 360 : 0;
+    SendMessageW(g_edit, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
+// Appends the text in the given format.
+void Add(const wchar_t* text, DWORD effects = 0, int twips = 240, const wchar_t* face = L"Times New Roman")
+{
+    SendMessageW(g_edit, EM_SETSEL, -1, -1);
+    SetCharacters(effects, twips, face);
+    SendMessageW(g_edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+}
+
+// A break within the paragraph, typed as Shift+Enter.
+void LineBreak()
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(g_edit, WM_KEYDOWN, VK_RETURN, 0);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+void Heading(const wchar_t* text, int twips)
+{
+    SetParagraph(false);
+    Add(text, CFE_BOLD, twips, L"Arial");
+    Add(L"\r");
+}
+
+void Item(const wchar_t* text)
+{
+    SetParagraph(true);
+    Add(text);
+    Add(L"\r");
+}
+
+DWORD CALLBACK Write(DWORD_PTR file, BYTE* bytes, LONG count, LONG* written)
+{
+    *written = static_cast<LONG>(std::fwrite(bytes, 1, count, reinterpret_cast<FILE*>(file)));
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 2 || !LoadLibraryW(L"riched20.dll"))
+        return 2;
+    g_edit = CreateWindowExW(0, RICHEDIT_CLASSW, L"", WS_OVERLAPPEDWINDOW | ES_MULTILINE, 0, 0, 600, 400,
+                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!g_edit)
+        return 3;
+
+    Heading(L"Licence agreement", 360);
+    SetParagraph(false);
+    Add(L"This agreement comes with the sample product. It binds ");
+    Add(L"nobody", CFE_BOLD);
+    Add(L", it is ");
+    Add(L"only a sample", CFE_ITALIC);
+    Add(L", and it asks you to ");
+    Add(L"read it to the end", CFE_UNDERLINE);
+    Add(L".\r");
+    Heading(L"What you may do", 320);
+    Item(L"Install Kestwyn on every computer that you use yourself.");
+    Item(L"Keep copies of it, so that it stays safe.");
+    Item(
+        L"Show your galleries to whoever you like, at home or at work, on a screen or on paper, as often as "
+        L"you wish.");
+    Heading(L"Who made it", 320);
+    SetParagraph(false);
+    Add(L"The pictures are by Zo\u00EB M\u00FCller and Fran\u00E7ois Se\u00F1or of Caf\u00E9 "
+        L"\u00C5ngstr\u00F6m, "
+        L"for \u20AC0.");
+    LineBreak();
+    Add(L"Branthe, Postfach 12, Kestwyn");
+
+    FILE* file = _wfopen(argv[1], L"wb");
+    if (!file)
+        return 4;
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(file), 0, Write};
+    SendMessageW(g_edit, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    std::fclose(file);
+    return stream.dwError == 0 ? 0 : 5;
+}
