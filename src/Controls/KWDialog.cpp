@@ -18,6 +18,9 @@
 namespace
 {
 
+// The name under which the log knows this file.
+constexpr TraceSource kTraceSource{"KWDialog"};
+
 constexpr int kStandardDotsPerInch = 96;
 constexpr int kLongestTemplateText = 512;
 
@@ -50,14 +53,14 @@ CKWDialog::CKWDialog() = default;
 CKWDialog::CKWDialog(UINT dialogId, CWnd* parent, CString helpKey, bool)
     : CExtResizableDialog(dialogId, parent), m_helpKey(helpKey)
 {
-    TraceAt(0, "Constuct Dialog \"%d\" ", dialogId);
+    TraceAt(kTraceSource, 0, "Constuct Dialog \"%d\" ", dialogId);
     DialogCreated(this);
-    TraceAt(0, "Constuct Dialog done \"%d\" ", dialogId);
+    TraceAt(kTraceSource, 0, "Constuct Dialog done \"%d\" ", dialogId);
 }
 
 CKWDialog::~CKWDialog()
 {
-    TraceAt(0, "Destructing Dialog \"%d\" ", m_templateId);
+    TraceAt(kTraceSource, 0, "Destructing Dialog \"%d\" ", m_templateId);
     m_shadow.reset();
 
     // The derived dialog's buttons are gone. The window goes while this part can still take its messages.
@@ -65,7 +68,7 @@ CKWDialog::~CKWDialog()
     CWnd::DestroyWindow();
 
     DialogDestroyed(this);
-    TraceAt(0, "Destructing Dialog %d ", m_templateId);
+    TraceAt(kTraceSource, 0, "Destructing Dialog %d ", m_templateId);
 }
 
 CObject* CKWDialog::CreateObject()
@@ -144,7 +147,8 @@ void CKWDialog::AdoptMainWindowAsParent()
         GetWindowThreadProcessId(GetLastActivePopup(main->m_hWnd), nullptr) == GetCurrentThreadId())
         return;
     m_parent = main;
-    TraceAt(0, "Changed parent of dialog \"%d\": Pointed to 'wndLastActPopup' in different thread before.",
+    TraceAt(kTraceSource, 0,
+            "Changed parent of dialog \"%d\": Pointed to 'wndLastActPopup' in different thread before.",
             m_templateId);
 }
 
@@ -162,7 +166,7 @@ int CKWDialog::CreateModeless(bool show, bool keepHidden, const char*)
 void CKWDialog::OnOK()
 {
     const HandlerScope handler;
-    TraceAt(0, "Ok pressed in %d", m_templateId);
+    TraceAt(kTraceSource, 0, "Ok pressed in %d", m_templateId);
     if (DockInsteadOfClosing())
         return;
     PrepareClose();

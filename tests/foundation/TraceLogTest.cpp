@@ -1,6 +1,5 @@
 #include "foundation/TraceLog.h"
 
-#include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
 #include "foundation/KWRegistry.h"
 #include "foundation/MutexGuard.h"
@@ -91,16 +90,19 @@ TEST_F(TraceLogTest, CutsAndMarksWhatIsTooLong)
     EXPECT_EQ(std::strlen(TraceLog::GetLastLogEntry()), 4047u);
 }
 
-TEST_F(TraceLogTest, ALineThatFaultsIsReplaced)
+TEST_F(TraceLogTest, ALineThatFaultsIsReplacedByOneThatNamesItsSource)
 {
-    InstallSETranslator(0);
-    const auto* const unmapped = reinterpret_cast<const formatting::Argument*>(64);
+    const std::string_view tooLong("x", INT_MAX); // Only its length is read.
     const std::source_location place = std::source_location::current();
-    WriteGuardedLine(1, "%d", {unmapped, 1}, place);
+    TraceAt(TraceSource{"Drives"}, 3, "%s", tooLong);
+    Trace("%s", tooLong);
 
-    EXPECT_THAT(Texts(), ElementsAre(Formatted("Exception in logging %d,%s", static_cast<int>(place.line()),
-                                               place.file_name())
-                                         .View()));
+    EXPECT_THAT(
+        Texts(),
+        ElementsAre(
+            Formatted("Exception in logging %d,Drives", static_cast<int>(place.line()) + 1).View(),
+            Formatted("Exception in logging %d,%s", static_cast<int>(place.line()) + 2, place.file_name())
+                .View()));
 }
 
 TEST_F(TraceLogTest, AppendsAFileBetweenRules)

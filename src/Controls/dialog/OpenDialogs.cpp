@@ -12,6 +12,9 @@ int CKWDialog::sm_nIsInDialogMessage = 0;
 namespace
 {
 
+// The name under which the log knows this file.
+constexpr TraceSource kTraceSource{"KWDialog"};
+
 // Deleting one dialog may delete others, so whoever calls this starts its search again.
 void DeleteDialog(CKWDialog* dialog)
 {
@@ -23,7 +26,7 @@ void DeleteDialog(CKWDialog* dialog)
     }
     catch (...)
     {
-        TraceAt(0, "Exeption during delete of an dialog %s,%d", __FILE__, __LINE__);
+        TraceAt(kTraceSource, 0, "Exeption during delete of an dialog %s,%d", __FILE__, __LINE__);
     }
 }
 

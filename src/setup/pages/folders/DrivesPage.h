@@ -1,9 +1,13 @@
 #pragma once
 
+#include "foundation/TraceLog.h"
 #include "framework/String.h"
 #include "pageglue/PageGlue.h"
 
 #include <optional>
+
+// The name under which the log knows the folders page's files.
+inline constexpr TraceSource kTraceSource{"Drives"};
 
 // The wizard's page "Drives", on which the user chooses the program folder and the data folder.
 // Confirming them makes both, registers them and hands them to the later pages through the setup key.
