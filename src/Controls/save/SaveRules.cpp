@@ -1,5 +1,6 @@
 #include "Controls/save/SaveRules.h"
 
+#include "foundation/DeviceName.h"
 #include "foundation/Paths.h"
 #include "framework/Handle.h"
 
@@ -26,15 +27,6 @@ CString WithoutExtension(const CString& name)
     return name.Left(name.GetLength() - GetPathExtension(name).GetLength());
 }
 
-// Windows takes these for devices in every folder and with every extension.
-bool IsDeviceName(const CString& name)
-{
-    const CString stem = Trimmed(name.SpanExcluding("."));
-    const CString port = stem.Mid(3);
-    return IsOneOf(stem, {"CON", "PRN", "AUX", "NUL"}) ||
-           (IsOneOf(stem.Left(3), {"COM", "LPT"}) && port.GetLength() == 1 && port >= "1" && port <= "9");
-}
-
 } // namespace
 
 CString CleanProposedFileName(CString name)
@@ -53,7 +45,7 @@ CString CleanFolderName(CString name)
 bool IsPlainName(CString name)
 {
     name = Trimmed(name);
-    return name.SpanIncluding(". ") != name && name.FindOneOf("\\/:") < 0 && !IsDeviceName(name);
+    return name.SpanIncluding(". ") != name && name.FindOneOf("\\/:") < 0 && !IsDeviceName(name.View());
 }
 
 CString SuggestFileName(const CString& name, const CString& defaultExt)

@@ -36,8 +36,8 @@ TEST(SaveRules, KeepNamesInsideTheirFolder)
 {
     EXPECT_EQ(CleanProposedFileName("a/b\\c?d*e"), "a-b-c-d-e");
     EXPECT_EQ(CleanFolderName("  ..\\\"x\"/y? "), "..-'x'-y-");
-    for (const char* name :
-         {"", "  ", ".", "..", ". .", "..\\a", "a/b", "C:a", "a:stream", "nul", "Com1 .kwg"})
+    for (const char* name : {"", "  ", ".", "..", ". .", "..\\a", "a/b", "C:a", "a:stream", "nul",
+                             "Com1 .kwg", "CLOCK$", "conin$.kwg", "lpt0", "COM³"})
         EXPECT_FALSE(IsPlainName(name)) << name;
     for (const char* name : {"a", "..a", "a..b", ".kwg", "console", "COM10", "comx"})
         EXPECT_TRUE(IsPlainName(name)) << name;
