@@ -72,13 +72,22 @@ CString QuoteItem(const CString& kind, const CString& name)
 
 bool CanWriteToFolder(const CString& folder)
 {
+    constexpr int kProbeNames = 10;
     if (folder.IsEmpty())
         return false;
-    const CString probe = WithBackslash(folder) + "KWTestPath";
-    if (!CreateDirectoryA(probe, nullptr))
-        return GetLastError() == ERROR_ALREADY_EXISTS;
-    RemoveDirectoryA(probe);
-    return true;
+    for (int attempt = 0; attempt < kProbeNames; ++attempt)
+    {
+        const CString probe =
+            WithBackslash(folder) + "KWTestPath" + (attempt ? Formatted("%d", attempt) : CString());
+        if (CreateDirectoryA(probe, nullptr))
+        {
+            RemoveDirectoryA(probe);
+            return true;
+        }
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    return false;
 }
 
 bool CanCreateFile(const CString& path)
@@ -88,4 +97,26 @@ bool CanCreateFile(const CString& path)
         return false;
     DeleteFileA(path);
     return true;
+}
+
+FileAcceptance AcceptFileName(const CString& typed, const CString& defaultExt, const CString& folder,
+                              bool folderUsable, const std::function<bool(const CString& name)>& mayReplace)
+{
+    FileAcceptance result{FileAcceptance::kAccepted, FinalFileName(typed, defaultExt), IsPlainName(typed),
+                          false};
+    const CString path = WithBackslash(folder) + result.name;
+    const bool inFolder = folderUsable && result.plain;
+    result.replacing = inFolder && PathExists(path);
+    if (result.replacing)
+    {
+        if (!mayReplace(result.name))
+        {
+            result.outcome = FileAcceptance::kDeclined;
+            return result;
+        }
+        DeleteFileA(path);
+    }
+    if (!inFolder || !CanCreateFile(path))
+        result.outcome = FileAcceptance::kCannotWrite;
+    return result;
 }
