@@ -260,23 +260,28 @@ TEST_F(TraceLogTest, WithoutAFolderTheActiveDataPathNamesIt)
     EXPECT_THAT(Texts(), ElementsAre(("Starting Program/DLL \"" + TestProgramPath() + '"').View()));
 }
 
+// So long that the trace log's own mark, when it cuts the line, ends inside it.
+constexpr const char* kLongTag = "ListedUnderAVeryLongName";
+
 const ChildRole g_monitored("monitored",
                             [](const ChildRole::Arguments& arguments)
                             {
                                 TraceLog::StartLogging(nullptr, false, false, arguments[0]);
                                 for (const char* tag : {"Listed", "listed", "Comment", "Last"})
                                     KWDebugMonitor(tag, "%d", 7);
-                                return KWDebugMonitor("Listed", "%s", CString('x', 5000).GetString());
+                                return KWDebugMonitor(kLongTag, "%s", CString('x', 5000).GetString());
                             });
 
 TEST_F(TraceLogTest, TheDebugMonitorPassesOnlyListedTags)
 {
     const CString wordList = BesideTestProgram("KWDebug.txt");
     const ScopeGuard removeWordList([&] { DeleteFileA(wordList); });
-    WriteWholeFile(wordList, "Listed #a Comment\r\n\tLast\n");
+    WriteWholeFile(wordList, "Listed #a Comment\r\n\tLast\n" + std::string(kLongTag));
 
     ASSERT_EQ(g_monitored.Start(m_folder.Path("logs\\")).Wait(), 0u);
-    EXPECT_THAT(Texts(), ElementsAre("Listed: 7", "Last: 7", HasSubstr("xxx Buffer Overflow xxx")));
+    EXPECT_THAT(Texts(),
+                ElementsAre("Listed: 7", "Last: 7",
+                            AllOf(HasSubstr(": KWDebugMonitor - Buffer Overflow\n xxx"), EndsWith("xxx"))));
 }
 
 TEST(DebugTags, KeepsALoneTagAndNoMoreThan499)
