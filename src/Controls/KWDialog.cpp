@@ -18,9 +18,6 @@
 namespace
 {
 
-// The name under which the log knows this file.
-constexpr TraceSource kTraceSource{"KWDialog"};
-
 constexpr int kStandardDotsPerInch = 96;
 constexpr int kLongestTemplateText = 512;
 
@@ -53,14 +50,14 @@ CKWDialog::CKWDialog() = default;
 CKWDialog::CKWDialog(UINT dialogId, CWnd* parent, CString helpKey, bool)
     : CExtResizableDialog(dialogId, parent), m_helpKey(helpKey)
 {
-    TraceAt(kTraceSource, 0, "Constuct Dialog \"%d\" ", dialogId);
+    TraceAt(0, "Constuct Dialog \"%d\" ", dialogId);
     DialogCreated(this);
-    TraceAt(kTraceSource, 0, "Constuct Dialog done \"%d\" ", dialogId);
+    TraceAt(0, "Constuct Dialog done \"%d\" ", dialogId);
 }
 
 CKWDialog::~CKWDialog()
 {
-    TraceAt(kTraceSource, 0, "Destructing Dialog \"%d\" ", m_templateId);
+    TraceAt(0, "Destructing Dialog \"%d\" ", m_templateId);
     m_shadow.reset();
 
     // The derived dialog's buttons are gone. The window goes while this part can still take its messages.
@@ -68,7 +65,7 @@ CKWDialog::~CKWDialog()
     CWnd::DestroyWindow();
 
     DialogDestroyed(this);
-    TraceAt(kTraceSource, 0, "Destructing Dialog %d ", m_templateId);
+    TraceAt(0, "Destructing Dialog %d ", m_templateId);
 }
 
 CObject* CKWDialog::CreateObject()
@@ -147,8 +144,7 @@ void CKWDialog::AdoptMainWindowAsParent()
         GetWindowThreadProcessId(GetLastActivePopup(main->m_hWnd), nullptr) == GetCurrentThreadId())
         return;
     m_parent = main;
-    TraceAt(kTraceSource, 0,
-            "Changed parent of dialog \"%d\": Pointed to 'wndLastActPopup' in different thread before.",
+    TraceAt(0, "Changed parent of dialog \"%d\": Pointed to 'wndLastActPopup' in different thread before.",
             m_templateId);
 }
 
@@ -166,7 +162,7 @@ int CKWDialog::CreateModeless(bool show, bool keepHidden, const char*)
 void CKWDialog::OnOK()
 {
     const HandlerScope handler;
-    TraceAt(kTraceSource, 0, "Ok pressed in %d", m_templateId);
+    TraceAt(0, "Ok pressed in %d", m_templateId);
     if (DockInsteadOfClosing())
         return;
     PrepareClose();

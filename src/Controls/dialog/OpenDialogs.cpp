@@ -12,9 +12,6 @@ int CKWDialog::sm_nIsInDialogMessage = 0;
 namespace
 {
 
-// The name under which the log knows this file.
-constexpr TraceSource kTraceSource{"KWDialog"};
-
 // Deleting one dialog may delete others, so whoever calls this starts its search again.
 void DeleteDialog(CKWDialog* dialog)
 {
@@ -26,7 +23,7 @@ void DeleteDialog(CKWDialog* dialog)
     }
     catch (...)
     {
-        TraceAt(kTraceSource, 0, "Exeption during delete of an dialog %s,%d", __FILE__, __LINE__);
+        TraceAt(0, "Exeption during delete of an dialog %s,%d", __FILE__, __LINE__);
     }
 }
 
