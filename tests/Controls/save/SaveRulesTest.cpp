@@ -51,6 +51,7 @@ TEST(SaveRules, WriteTestsLeaveTheFolderAsItWas)
     MakeFolders(folder.Path("KWTestPath"));
     EXPECT_TRUE(CanWriteToFolder(folder.Path()));
     EXPECT_TRUE(Exists(folder.Path("KWTestPath")));
+    EXPECT_FALSE(Exists(folder.Path("KWTestPath1")));
     EXPECT_FALSE(CanWriteToFolder(folder.Path("gone")));
 
     WriteWholeFile(folder.Path("old"), "kept");
