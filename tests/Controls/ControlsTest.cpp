@@ -383,6 +383,24 @@ TEST(EditTables, ClassifyWindows1252)
     EXPECT_EQ(std::ranges::count(CKWEdit::se_bIspunct, true), 85);
 }
 
+// Under a frame wider than the flat one, only a window of the edit class gets its background.
+TEST_F(Controls, AFlatFrameFillsTheBackgroundOfAnEditOnly)
+{
+    for (const char* className : {"Edit", "Static"})
+    {
+        CKWEdit field;
+        field.SubclassWindow(CreateWindowExA(WS_EX_CLIENTEDGE, className, "",
+                                             WS_CHILD | WS_VISIBLE | WS_THICKFRAME, 20, 30, 120, 70,
+                                             panel.m_hWnd, HMENU(kId), nullptr, nullptr));
+        // Column 4 lies under the frame and inside the flat frame's inset of 4.
+        ASSERT_GT(field.GetWindowRect().Width() - field.GetClientRect().Width(), 2 * 4) << className;
+        SetPixelV(CWindowDC(field.m_hWnd), 4, 35, kRed);
+        const COLORREF expected = CString(className) == "Edit" ? field.GetBkColor() : kRed;
+        EXPECT_EQ(Pixel(field, 4, 35), expected) << className;
+        field.DestroyWindow();
+    }
+}
+
 TEST_F(Controls, AnEditHasAFlatFrameAndNoMenu)
 {
     Adopt(edit, "Edit", "Text", ES_MULTILINE | WS_VSCROLL | WS_HSCROLL, CRect(20, 30, 140, 100));
