@@ -6,9 +6,6 @@
 
 #include <optional>
 
-// The name under which the log knows the folders page's files.
-inline constexpr TraceSource kTraceSource{"Drives"};
-
 // The wizard's page "Drives", on which the user chooses the program folder and the data folder.
 // Confirming them makes both, registers them and hands them to the later pages through the setup key.
 // A refused choice is replaced by the proposal.
@@ -21,6 +18,9 @@ public:
     ~DrivesPage() override;
 
     static PageCallbacks Callbacks();
+
+    // The name under which the log knows the page's files.
+    static constexpr TraceSource kTraceSource{"Drives"};
 
 private:
     // What the page has of each of its two folders.

@@ -26,7 +26,7 @@ namespace
 
 void StartInstalledProduct(const CString& folder)
 {
-    Trace(kTraceSource, "   --> Drives setup exit by call KW");
+    Trace(DrivesPage::kTraceSource, "   --> Drives setup exit by call KW");
     WinExec(QuotePath(folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe")), SW_HIDE);
 }
 
