@@ -52,6 +52,10 @@ public:
     static bool WalkPreTranslateTree(HWND stop, MSG* message);
     virtual BOOL PreTranslateMessage(MSG* message);
 
+    // Lets the window's child windows show tooltips whose texts this window gives on TTN_NEEDTEXT, with
+    // the child's handle as the tool's id. A child becomes a tool when the mouse first moves over it.
+    void EnableToolTips(BOOL enable = TRUE) { m_toolTipsEnabled = enable; }
+
     // Runs DoDataExchange: from the controls into the members when save is true, else the other way.
     BOOL UpdateData(BOOL save = TRUE);
 
@@ -150,7 +154,12 @@ private:
     std::optional<LRESULT> RunHandler(MessageMap map, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> ReflectToControl(UINT id, WPARAM wParam, LPARAM lParam);
 
+    // Makes the child under the cursor a tool of this window's tooltip.
+    void FilterToolTipMessage(const MSG& message);
+
     WNDPROC m_formerProcedure = nullptr;
+    bool m_toolTipsEnabled = false;
+    HWND m_toolTip = nullptr; // Destroyed with the window.
 };
 
 // The handle of a window object, or null without one.

@@ -5,6 +5,8 @@
 #include "framework/Exception.h"
 #include "framework/ScopeGuard.h"
 
+#include <commctrl.h>
+
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -208,6 +210,9 @@ LRESULT CALLBACK CWnd::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lPa
     const LRESULT result = guarded([&] { return object->WindowProc(id, wParam, lParam); });
     if (id == WM_NCDESTROY && FromHandlePermanent(window) == object)
     {
+        // A child's tooltip belongs to the top-level window, which would keep it.
+        if (object->m_toolTip)
+            ::DestroyWindow(std::exchange(object->m_toolTip, nullptr));
         object->Detach();
         guarded([&] { return object->PostNcDestroy(), 0; });
     }
@@ -303,11 +308,41 @@ BOOL CWnd::PreTranslateMessage(MSG*)
     return FALSE;
 }
 
+void CWnd::FilterToolTipMessage(const MSG& message)
+{
+    if (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST)
+        return;
+    POINT point = message.pt;
+    ::ScreenToClient(m_hWnd, &point);
+    const HWND child = ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    if (!child || child == m_hWnd)
+        return;
+
+    if (!m_toolTip)
+    {
+        m_toolTip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(child);
+    if (!m_toolTip || ::SendMessageA(m_toolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)))
+        return;
+    // The tooltip watches the child's mouse messages itself from now on.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
+    ::SendMessageA(m_toolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 bool CWnd::WalkPreTranslateTree(HWND stop, MSG* message)
 {
     for (HWND window = message->hwnd; window; window = ::GetParent(window))
     {
         CWnd* const object = FromHandlePermanent(window);
+        if (object && object->m_toolTipsEnabled)
+            object->FilterToolTipMessage(*message);
         if (object && object->PreTranslateMessage(message))
             return true;
         if (window == stop || !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))

@@ -1,5 +1,6 @@
 // KWPictures.dll, the product's plug-in and COM server: it lists the pictures of the gallery.
 
+#include "framework/ComObject.h"
 #include "framework/Handle.h"
 #include "product/Installation.h"
 
@@ -7,7 +8,6 @@
 #include <shlwapi.h>
 
 #include <algorithm>
-#include <atomic>
 #include <new>
 
 namespace
@@ -16,33 +16,6 @@ namespace
 constexpr int kClassIdLength = 38;
 
 HMODULE g_module;
-
-template <class Interface>
-class ComObject : public Interface
-{
-public:
-    virtual ~ComObject() = default;
-
-    HRESULT WINAPI QueryInterface(REFIID id, void** result) override
-    {
-        *result = id == IID_IUnknown || id == __uuidof(Interface) ? static_cast<Interface*>(this) : nullptr;
-        if (!*result)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG WINAPI AddRef() override { return ++m_references; }
-    ULONG WINAPI Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    std::atomic<ULONG> m_references = 1;
-};
 
 template <class Object, class... Arguments>
 HRESULT Create(REFIID id, void** result, const Arguments&... arguments)

@@ -2,12 +2,23 @@
 
 #include "framework/Gdi.h"
 
+#include <cstring>
+
 namespace
 {
 
 constexpr COLORREF kFrameColor = 0x808080;
 constexpr COLORREF kLightFrameColor = 0xC0C0C0;
 constexpr int kTextInset = 4;
+
+// Only a window of the system's edit class has the background under its frame filled; the first five
+// characters of the class name decide.
+bool IsOfEditClass(HWND window)
+{
+    char name[6] = "";
+    GetClassNameA(window, name, sizeof name);
+    return _stricmp(name, "EDIT") == 0;
+}
 
 } // namespace
 
@@ -41,7 +52,8 @@ void CFlatBorderEdit::OnNcPaint()
     CWindowDC dc(m_hWnd);
     dc.FillSolidRect(client.right, client.bottom, bars.cx, bars.cy, kFrameColor);
     dc.ExcludeClipRect(CRect(client.left, client.top, client.right + bars.cx, client.bottom + bars.cy));
-    dc.FillSolidRect(window, GetBkColor());
+    if (IsOfEditClass(m_hWnd))
+        dc.FillSolidRect(window, GetBkColor());
 
     CRect textArea = window;
     textArea.DeflateRect(kTextInset, kTextInset);

@@ -28,6 +28,9 @@ public:
     static constexpr int kCentered = -1;
     static constexpr CSize kStandardSize{80, 24};
 
+    // A child window of the button shows its control id as a tooltip.
+    CKWButton() { EnableToolTips(TRUE); }
+
     // The types "ok", "cancel" and "back" get the standard size.
     void SetButtonType(int, const char* type, bool);
 

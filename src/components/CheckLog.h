@@ -17,5 +17,7 @@ void TraceCheck(TraceFormat<std::type_identity_t<Arguments>...> format, const Ar
 template <class... Arguments>
 void TraceStatus(TraceFormat<std::type_identity_t<Arguments>...> format, const Arguments&... arguments)
 {
-    TraceCheck("ADOInstallationStatus->%s", FormatChecked(format.text, arguments...));
+    const std::array<formatting::Argument, sizeof...(Arguments)> list{formatting::Argument(arguments)...};
+    WriteGuardedLine(kCheckLogLevel, "ADOInstallationStatus->", format.text, list, format.place.file_name(),
+                     format.place.line());
 }

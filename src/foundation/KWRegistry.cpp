@@ -292,10 +292,13 @@ int KWRegistry::ReadIniStringBuf(const char* section, const char* key, char* buf
                                                                                                : kNoValue;
 }
 
-int KWRegistry::MakeUserKey(const char* section, const char* key, CString* userKey)
+int KWRegistry::MakeUserKey(const char* section, const char* key, bool argumentsFit, CString* userKey)
 {
     if (const int error = PrepareIniAccess(section, key))
         return error;
+    // A refused call draws no user number.
+    if (!argumentsFit)
+        return kBadArgument;
     *userKey = "User" + ObtainUserNumber() + kNameSeparator + key;
     return kOk;
 }
@@ -303,15 +306,15 @@ int KWRegistry::MakeUserKey(const char* section, const char* key, CString* userK
 int KWRegistry::SetUserString(const char* section, const char* key, const char* value)
 {
     CString userKey;
-    if (const int error = MakeUserKey(section, key, &userKey))
+    if (const int error = MakeUserKey(section, key, !IsBlank(value), &userKey))
         return error;
-    return IsBlank(value) ? kBadArgument : WriteIniString(section, userKey, value);
+    return WriteIniString(section, userKey, value);
 }
 
 int KWRegistry::ReadUserString(const char* section, const char* key, BtString* out)
 {
     CString userKey;
-    if (const int error = MakeUserKey(section, key, &userKey))
+    if (const int error = MakeUserKey(section, key, out != nullptr, &userKey))
         return error;
     return ReadIniString(section, userKey, out);
 }
@@ -319,7 +322,7 @@ int KWRegistry::ReadUserString(const char* section, const char* key, BtString* o
 int KWRegistry::ReadUserStringBuf(const char* section, const char* key, char* buffer, DWORD size)
 {
     CString userKey;
-    if (const int error = MakeUserKey(section, key, &userKey))
+    if (const int error = MakeUserKey(section, key, buffer && size > 0, &userKey))
         return error;
     return ReadIniStringBuf(section, userKey, buffer, size);
 }

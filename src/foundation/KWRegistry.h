@@ -95,7 +95,7 @@ public:
 private:
     int ResolveIniFile();
     int PrepareIniAccess(const char* section, const char* key);
-    int MakeUserKey(const char* section, const char* key, CString* userKey);
+    int MakeUserKey(const char* section, const char* key, bool argumentsFit, CString* userKey);
     CString ObtainUserNumber();
     CString IniSection(const char* section) const;
     CString RegistryPath(const char* subkey) const;

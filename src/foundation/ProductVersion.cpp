@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -28,15 +29,20 @@ std::optional<FileVersionInfo> ReadVersionBlock(const char* path)
     return block.Exists() ? std::optional(block) : std::nullopt;
 }
 
+// The installation's folder is the value "Base" of the product's ini file, which lies where the store
+// keeps it: in the registered folder, or beside the program when the registered folder is empty.
 std::optional<FileVersionInfo> ReadInstalledVersionBlock()
 {
-    BtString iniFolder;
-    if (KWRegistry("KWGallery", nullptr).RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &iniFolder) != 0)
+    KWRegistry store("KWGallery", nullptr);
+    BtString registered;
+    BtString iniFile;
+    if (store.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &registered) != 0 ||
+        store.GetIniFilePath(&iniFile) != 0)
         return std::nullopt;
 
     char base[MAX_PATH];
-    if (!GetPrivateProfileStringA("KWGallery_#_Locations", "Base", "", base, sizeof base,
-                                  WithBackslash(iniFolder) + "Ambro.ini"))
+    GetPrivateProfileStringA("KWGallery_#_Locations", "Base", "0", base, sizeof base, iniFile);
+    if (std::strcmp(base, "0") == 0)
         return std::nullopt;
     return ReadVersionBlock(WithBackslash(base) + kVersionFile);
 }

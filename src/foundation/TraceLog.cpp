@@ -275,14 +275,12 @@ void TraceLog::DeleteOldLogs(int year, int month, int day)
     }
 }
 
-void WriteGuardedLine(int level, const char* format, std::span<const formatting::Argument> arguments,
-                      const std::source_location& place)
+void WriteGuardedLine(int level, const char* prefix, const char* format,
+                      std::span<const formatting::Argument> arguments, const char* source, unsigned line)
 {
-    if (Survives([&] { TraceLog().Format(level, "%s", formatting::Format(format, arguments).GetString()); }))
+    if (Survives(
+            [&]
+            { TraceLog().Format(level, "%s%s", prefix, formatting::Format(format, arguments).GetString()); }))
         return;
-    Survives(
-        [&] {
-            TraceLog().Format(0, "Exception in logging %d,%s", static_cast<int>(place.line()),
-                              place.file_name());
-        });
+    Survives([&] { TraceLog().Format(0, "Exception in logging %d,%s", static_cast<int>(line), source); });
 }

@@ -79,18 +79,40 @@ struct TraceFormat
     std::source_location place;
 };
 
-void WriteGuardedLine(int level, const char* format, std::span<const formatting::Argument> arguments,
-                      const std::source_location& place);
+// The name that a failed line gives for its source, where the log's readers know the source by a
+// name of its own. Without one, the line gives the path of the file.
+struct TraceSource
+{
+    const char* name;
+};
+
+// Writes the prefix and the formatted line, both inside the guard.
+void WriteGuardedLine(int level, const char* prefix, const char* format,
+                      std::span<const formatting::Argument> arguments, const char* source, unsigned line);
 
 // Writes one line and never throws: a line that fails is replaced by one that names its place in
 // the source. String objects may be passed as they are.
 //
 //     Trace("   --> Drives %s has %d MB", folder, megabytes);
 template <class... Arguments>
-void TraceAt(int level, TraceFormat<std::type_identity_t<Arguments>...> format, const Arguments&... arguments)
+void TraceAt(TraceSource source, int level, TraceFormat<std::type_identity_t<Arguments>...> format,
+             const Arguments&... arguments)
 {
     const std::array<formatting::Argument, sizeof...(Arguments)> list{formatting::Argument(arguments)...};
-    WriteGuardedLine(level, format.text, list, format.place);
+    WriteGuardedLine(level, "", format.text, list, source.name, format.place.line());
+}
+
+template <class... Arguments>
+void TraceAt(int level, TraceFormat<std::type_identity_t<Arguments>...> format, const Arguments&... arguments)
+{
+    TraceAt<Arguments...>(TraceSource{format.place.file_name()}, level, format, arguments...);
+}
+
+template <class... Arguments>
+void Trace(TraceSource source, TraceFormat<std::type_identity_t<Arguments>...> format,
+           const Arguments&... arguments)
+{
+    TraceAt<Arguments...>(source, TraceLog::kDefaultLevel, format, arguments...);
 }
 
 template <class... Arguments>

@@ -101,9 +101,8 @@ int MakeMaskFromColourKey(COLORREF key, BITMAPINFOHEADER* colourDib, BITMAPINFOH
     ForEachPixel({colour, mask},
                  [&](int x, int row)
                  {
-                     const bool differs =
-                         std::ranges::equal(colour.Colour(x, row), keyChannels, std::not_equal_to());
-                     mask.Value(x, row) = differs ? 0 : kFull;
+                     const bool isKey = std::ranges::equal(colour.Colour(x, row), keyChannels);
+                     mask.Value(x, row) = isKey ? kFull : 0;
                  });
     return 1;
 }

@@ -8,7 +8,7 @@
 
 void SetGreyPalette(BITMAPINFOHEADER* dib);
 
-// The mask becomes 255 where the pixel agrees with the key in at least one channel, else 0. Returns 1.
+// The mask becomes 255 where the pixel is the key in all three channels, else 0. Returns 1.
 int MakeMaskFromColourKey(COLORREF key, BITMAPINFOHEADER* colour, BITMAPINFOHEADER* mask);
 int MakeMaskFromWhite(bool skip, BITMAPINFOHEADER* colour, BITMAPINFOHEADER* mask);
 

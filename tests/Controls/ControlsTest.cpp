@@ -7,6 +7,7 @@
 #include "skin/Menu.h"
 #include "support/Screenshot.h"
 
+#include <commctrl.h>
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -161,6 +162,32 @@ TEST_F(Controls, AButtonReportsClicksDragsAndRightClicksToItsParent)
     user.RightClick(In(button, 3, 4));
     ASSERT_EQ(panel.Received(WM_RBUTTONUP).size(), 1u);
     EXPECT_EQ(panel.Received(WM_RBUTTONUP)[0].lParam, MAKELPARAM(23, 34));
+}
+
+// A child of the button becomes a tool once the mouse moves over it, and the button names its id.
+TEST_F(Controls, AButtonsTooltipsNameTheControlIdOfItsChildren)
+{
+    constexpr int kChildId = 42;
+    Adopt(button, "Button", "OK");
+    const HWND child = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 2, 2, 10, 10, button.m_hWnd,
+                                       HMENU(kChildId), nullptr, nullptr);
+    MSG move{child, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1), timeGetTime(), In(button, 5, 5)};
+    CWnd::WalkPreTranslateTree(nullptr, &move);
+
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = button.m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(child);
+    HWND tip = nullptr;
+    do
+        tip = FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr);
+    while (tip && !SendMessageA(tip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
+    ASSERT_TRUE(tip);
+
+    char text[80] = "";
+    tool.lpszText = text;
+    SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, "Control ID = 42");
 }
 
 TEST_F(Controls, AHeldButtonRepeatsAfterTheDelayUntilTheCursorLeaves)
@@ -354,6 +381,24 @@ TEST(EditTables, ClassifyWindows1252)
     EXPECT_EQ(std::ranges::count(CKWEdit::se_bIslower, true), 60);
     EXPECT_EQ(std::ranges::count(CKWEdit::se_bIsalnum, true), 131);
     EXPECT_EQ(std::ranges::count(CKWEdit::se_bIspunct, true), 85);
+}
+
+// Under a frame wider than the flat one, only a window of the edit class gets its background.
+TEST_F(Controls, AFlatFrameFillsTheBackgroundOfAnEditOnly)
+{
+    for (const char* className : {"Edit", "Static"})
+    {
+        CKWEdit field;
+        field.SubclassWindow(CreateWindowExA(WS_EX_CLIENTEDGE, className, "",
+                                             WS_CHILD | WS_VISIBLE | WS_THICKFRAME, 20, 30, 120, 70,
+                                             panel.m_hWnd, HMENU(kId), nullptr, nullptr));
+        // Column 4 lies under the frame and inside the flat frame's inset of 4.
+        ASSERT_GT(field.GetWindowRect().Width() - field.GetClientRect().Width(), 2 * 4) << className;
+        SetPixelV(CWindowDC(field.m_hWnd), 4, 35, kRed);
+        const COLORREF expected = CString(className) == "Edit" ? field.GetBkColor() : kRed;
+        EXPECT_EQ(Pixel(field, 4, 35), expected) << className;
+        field.DestroyWindow();
+    }
 }
 
 TEST_F(Controls, AnEditHasAFlatFrameAndNoMenu)

@@ -60,15 +60,26 @@ TEST(ProgressEstimator, ReportsAtMostOnceASecondAndEndsAtOneHundred)
     estimator.RefreshAddedCounts();
     estimator.AddCounts("copy", 100);
     estimator.RefreshAddedCounts();
-    const DWORD start = timeGetTime();
-    for (const int units : {25, 5})
+    // The first piece reports at once; the second may only when more than a second has passed.
+    DWORD started[2], stopped[2];
+    for (int piece = 0; piece < 2; ++piece)
     {
         estimator.Start("copy");
-        estimator.Stop("copy", units);
+        started[piece] = timeGetTime();
+        estimator.Stop("copy", piece == 0 ? 25 : 5);
+        stopped[piece] = timeGetTime();
     }
-    if (timeGetTime() - start <= 1000)
+    ASSERT_GE(estimator.shown.size(), 3u);
+    EXPECT_THAT(std::vector(estimator.shown.begin(), estimator.shown.begin() + 3),
+                ElementsAre("of 10000", "of 10000", "at 2500"));
+    if (estimator.shown.size() > 3)
     {
-        EXPECT_THAT(estimator.shown, ElementsAre("of 10000", "of 10000", "at 2500"));
+        EXPECT_EQ(estimator.shown.size(), 5u);
+        EXPECT_GT(stopped[1] - started[0], 1000u);
+    }
+    else
+    {
+        EXPECT_LE(started[1] - stopped[0], 1000u);
     }
 
     estimator.shown.clear();

@@ -1,5 +1,7 @@
 #include "components/InstallationStatus.h"
 
+#include "components/CheckLog.h"
+
 #include "VersionedFile.h"
 #include "support/ChildProcess.h"
 #include "support/ScratchRegistry.h"
@@ -126,6 +128,19 @@ TEST(InstallationStatus, Windows2000PassesOverAFailureAndReadsNothingInItsPlace)
              "EnableDCOM is: N.\nVersion info of msdadc.dll ms=2000A ls=DB90000 (2.10.3513.0)\n"
              "Version of msdadc.dll < 2.10.3711.9, too old\n" +
                  passedOver + "GetFileVersionInfoSize(.\\System\\ole db\\Oledb32.dll) failed\n" + rest));
+}
+
+// A state line is formatted inside its guard, and its failure names the line of the check.
+TEST(InstallationStatus, AStateLineThatFaultsIsReplacedByItsPlace)
+{
+    CapturedLog log;
+    const std::string_view tooLong("x", INT_MAX); // Only its length is read.
+    const std::source_location place = std::source_location::current();
+    TraceStatus("%s", tooLong);
+
+    EXPECT_EQ(log.Take(),
+              Formatted("Exception in logging %d,%s\n", static_cast<int>(place.line()) + 1, place.file_name())
+                  .View());
 }
 
 TEST(InstallationStatus, FailsOnAThreadOfTheMultithreadedApartment)

@@ -227,6 +227,25 @@ TEST_F(Store, EachWindowsUserDrawsANumberOnFirstUse)
     EXPECT_EQ(GetRegistryText(kMachine, Key("\\LastUser"), nullptr), "0002");
 }
 
+TEST_F(Store, APerUserCallThatIsRefusedDrawsNoNumber)
+{
+    const auto drawn = [&]
+    {
+        return RegistryKeyExists(kMachine, Key("\\LastUser")) ||
+               RegistryKeyExists(HKEY_CURRENT_USER, Key("\\User"));
+    };
+    char buffer[8];
+    EXPECT_EQ(m_store.SetUserString("S", "K", nullptr), -6);
+    EXPECT_EQ(m_store.SetUserLong("", "K", 1), -6);
+    EXPECT_EQ(m_store.ReadUserString("S", "K", nullptr), -6);
+    EXPECT_EQ(m_store.ReadUserStringBuf("S", "K", buffer, 0), -6);
+    EXPECT_EQ(m_store.GetUserPathBuf("S", "K", nullptr, sizeof buffer), -6);
+    EXPECT_FALSE(drawn());
+
+    EXPECT_EQ(m_store.SetUserString("S", "K", "x"), 0);
+    EXPECT_TRUE(drawn());
+}
+
 TEST_F(Store, RegistryTextsAreKeptOnRequestAndNeverOverrunABuffer)
 {
     char buffer[] = "#####";

@@ -1,6 +1,5 @@
 #include "foundation/TraceLog.h"
 
-#include "foundation/ExceptionLog.h"
 #include "foundation/KWDebugMonitor.h"
 #include "foundation/KWRegistry.h"
 #include "foundation/MutexGuard.h"
@@ -91,16 +90,19 @@ TEST_F(TraceLogTest, CutsAndMarksWhatIsTooLong)
     EXPECT_EQ(std::strlen(TraceLog::GetLastLogEntry()), 4047u);
 }
 
-TEST_F(TraceLogTest, ALineThatFaultsIsReplaced)
+TEST_F(TraceLogTest, ALineThatFaultsIsReplacedByOneThatNamesItsSource)
 {
-    InstallSETranslator(0);
-    const auto* const unmapped = reinterpret_cast<const formatting::Argument*>(64);
+    const std::string_view tooLong("x", INT_MAX); // Only its length is read.
     const std::source_location place = std::source_location::current();
-    WriteGuardedLine(1, "%d", {unmapped, 1}, place);
+    TraceAt(TraceSource{"Drives"}, 3, "%s", tooLong);
+    Trace("%s", tooLong);
 
-    EXPECT_THAT(Texts(), ElementsAre(Formatted("Exception in logging %d,%s", static_cast<int>(place.line()),
-                                               place.file_name())
-                                         .View()));
+    EXPECT_THAT(
+        Texts(),
+        ElementsAre(
+            Formatted("Exception in logging %d,Drives", static_cast<int>(place.line()) + 1).View(),
+            Formatted("Exception in logging %d,%s", static_cast<int>(place.line()) + 2, place.file_name())
+                .View()));
 }
 
 TEST_F(TraceLogTest, AppendsAFileBetweenRules)
@@ -258,23 +260,28 @@ TEST_F(TraceLogTest, WithoutAFolderTheActiveDataPathNamesIt)
     EXPECT_THAT(Texts(), ElementsAre(("Starting Program/DLL \"" + TestProgramPath() + '"').View()));
 }
 
+// So long that the trace log's own mark, when it cuts the line, ends inside it.
+constexpr const char* kLongTag = "ListedUnderAVeryLongName";
+
 const ChildRole g_monitored("monitored",
                             [](const ChildRole::Arguments& arguments)
                             {
                                 TraceLog::StartLogging(nullptr, false, false, arguments[0]);
                                 for (const char* tag : {"Listed", "listed", "Comment", "Last"})
                                     KWDebugMonitor(tag, "%d", 7);
-                                return KWDebugMonitor("Listed", "%s", CString('x', 5000).GetString());
+                                return KWDebugMonitor(kLongTag, "%s", CString('x', 5000).GetString());
                             });
 
 TEST_F(TraceLogTest, TheDebugMonitorPassesOnlyListedTags)
 {
     const CString wordList = BesideTestProgram("KWDebug.txt");
     const ScopeGuard removeWordList([&] { DeleteFileA(wordList); });
-    WriteWholeFile(wordList, "Listed #a Comment\r\n\tLast\n");
+    WriteWholeFile(wordList, "Listed #a Comment\r\n\tLast\n" + std::string(kLongTag));
 
     ASSERT_EQ(g_monitored.Start(m_folder.Path("logs\\")).Wait(), 0u);
-    EXPECT_THAT(Texts(), ElementsAre("Listed: 7", "Last: 7", HasSubstr("xxx Buffer Overflow xxx")));
+    EXPECT_THAT(Texts(),
+                ElementsAre("Listed: 7", "Last: 7",
+                            AllOf(HasSubstr(": KWDebugMonitor - Buffer Overflow\n xxx"), EndsWith("xxx"))));
 }
 
 TEST(DebugTags, KeepsALoneTagAndNoMoreThan499)

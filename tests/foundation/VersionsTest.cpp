@@ -99,6 +99,18 @@ TEST(ProductVersion, ReadsTheGivenFolderOrTheInstallation)
     store.WriteIniString("Locations", "Base", folder.Path("Program\\"));
     ReadProductVersion(folder.Path());
     EXPECT_STREQ(GetProductFileVersion(), "3.2.0.15");
+
+    // An empty folder stands for the program's own, and a "Base" of 0 for none.
+    store.RegSetString(HKEY_LOCAL_MACHINE, "IniFilePath", "", false);
+    const CString besideProgram = BesideTestProgram("Ambro.ini");
+    const ScopeGuard removeIni([&] { DeleteFileA(besideProgram); });
+    KWRegistry programStore("KWGallery", nullptr);
+    programStore.WriteIniString("Locations", "Base", "0");
+    ReadProductVersion(folder.Path());
+    EXPECT_STREQ(GetProductFileVersion(), "No KWVer.dll found");
+    programStore.WriteIniString("Locations", "Base", folder.Path("Program\\"));
+    ReadProductVersion(folder.Path());
+    EXPECT_STREQ(GetProductFileVersion(), "3.2.0.15");
 }
 
 } // namespace

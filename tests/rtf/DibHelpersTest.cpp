@@ -44,22 +44,29 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
-TEST(DibHelpers, MakesAMaskWhereAnyChannelIsTheKeys)
+TEST(DibHelpers, MakesAMaskWhereAllThreeChannelsAreTheKeys)
 {
     Bitmap colour(24, 3, 2, 9), mask(8, 3, 2, 7);
-    colour.SetColour(1, 1, {3, 9, 9});
-    colour.SetColour(2, 1, {1, 9, 3});
+    colour.SetColour(0, 1, {3, 9, 9});
+    colour.SetColour(1, 1, {3, 2, 9});
+    colour.SetColour(2, 1, {3, 2, 1});
     MakeMaskFromWhite(true, colour, mask);
     EXPECT_EQ(mask.Value(0, 0), 7);
 
     EXPECT_EQ(MakeMaskFromColourKey(RGB(1, 2, 3), colour, mask), 1);
-    EXPECT_EQ(mask.Value(1, 1), 255);
     EXPECT_EQ(DibView(mask).Palette()[255].rgbGreen, 255);
-    EXPECT_FALSE(IsMaskPixelClear(mask, 1, 1));
-    EXPECT_TRUE(IsMaskPixelClear(mask, 2, 1));
-    EXPECT_TRUE(IsMaskPixelClear(mask, 1, 2));
+    EXPECT_THAT((std::array{mask.Value(0, 1), mask.Value(1, 1), mask.Value(2, 1)}), ElementsAre(0, 0, 255));
+    EXPECT_FALSE(IsMaskPixelClear(mask, 2, 1));
+    EXPECT_TRUE(IsMaskPixelClear(mask, 1, 1));
+    EXPECT_TRUE(IsMaskPixelClear(mask, 2, 2));
     for (const auto [x, y] : {POINT{-1, 1}, {3, 1}, {0, 0}, {0, 3}})
         EXPECT_FALSE(IsMaskPixelClear(mask, x, y));
+
+    colour.SetColour(0, 0, {255, 255, 9});
+    colour.SetColour(1, 0, {255, 9, 255});
+    colour.SetColour(2, 0, {255, 255, 255});
+    EXPECT_EQ(MakeMaskFromWhite(false, colour, mask), 1);
+    EXPECT_THAT((std::array{mask.Value(0, 0), mask.Value(1, 0), mask.Value(2, 0)}), ElementsAre(0, 0, 255));
 }
 
 TEST(DibHelpers, FiltersCastAShadowAndRaiseARelief)

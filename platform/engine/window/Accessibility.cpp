@@ -1,10 +1,9 @@
 #include "engine/window/Accessibility.h"
 
 #include "engine/Page.h"
+#include "framework/ComObject.h"
 
 #include <oleacc.h>
-
-#include <atomic>
 
 namespace
 {
@@ -100,27 +99,10 @@ void SetNumber(VARIANT* target, LONG number)
 }
 
 // It holds only the window's handle, because a client may keep it longer than the window lives.
-class AccessiblePage final : public IAccessible
+class AccessiblePage final : public ComObject<IAccessible, IDispatch>
 {
 public:
     explicit AccessiblePage(HWND window) : m_window(window) {}
-
-    HRESULT WINAPI QueryInterface(REFIID id, void** result) override
-    {
-        *result = id == IID_IUnknown || id == IID_IDispatch || id == __uuidof(IAccessible) ? this : nullptr;
-        if (!*result)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG WINAPI AddRef() override { return ++m_references; }
-    ULONG WINAPI Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     HRESULT WINAPI get_accParent(IDispatch** parent) override
     {
@@ -252,7 +234,6 @@ private:
     }
 
     HWND m_window;
-    std::atomic<ULONG> m_references = 1;
 };
 
 } // namespace

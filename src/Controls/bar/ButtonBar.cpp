@@ -73,7 +73,7 @@ int CButtonBar::AddButton(CImageButton* button, int glyph, int width, bool show,
 {
     if (show)
         MoveToEnd(m_leftGroup, button);
-    Adopt(button, glyph, width, show, hotGlyph);
+    Adopt(button, glyph, width, show, hotGlyph, HotCell::Narrow);
     return show ? static_cast<int>(m_leftGroup.size()) - 1 : -1;
 }
 
@@ -85,10 +85,10 @@ void CButtonBar::AddRightButton(CImageButton* button, int glyph, int width, bool
         std::erase(m_rightGroup, button);
         m_rightGroup.insert(std::ranges::find(m_rightGroup, before), button);
     }
-    Adopt(button, glyph, width > 0 ? width : WidthOf(*button), show, hotGlyph);
+    Adopt(button, glyph, width > 0 ? width : WidthOf(*button), show, hotGlyph, HotCell::Full);
 }
 
-void CButtonBar::Adopt(CImageButton* button, int glyph, int width, bool show, int hotGlyph)
+void CButtonBar::Adopt(CImageButton* button, int glyph, int width, bool show, int hotGlyph, HotCell hotCell)
 {
     if (!show)
     {
@@ -96,7 +96,7 @@ void CButtonBar::Adopt(CImageButton* button, int glyph, int width, bool show, in
         for (Windows* const windows : {&m_leftGroup, &m_rightGroup, &m_allButtons})
             std::erase(*windows, button);
     }
-    if (!SetButtonImages(button, glyph, hotGlyph))
+    if (!CutButtonImages(button, glyph, hotGlyph, hotCell))
         return;
     button->m_bar = this;
     button->m_width = width;
@@ -154,11 +154,27 @@ void CButtonBar::RemoveRightButton(CWnd* button)
 
 bool CButtonBar::SetButtonImages(CImageButton* button, int glyph, int hotGlyph)
 {
+    button->m_glyph = glyph;
+    button->Invalidate(false);
+    return CutButtonImages(button, glyph, hotGlyph, HotCell::Narrow);
+}
+
+bool CButtonBar::CutButtonImages(CImageButton* button, int glyph, int hotGlyph, HotCell hotCell)
+{
     if (glyph == CImageButton::kNoGlyph)
         return true;
-    const CExtCmdIcon icon = CutIcon(glyph);
-    if (icon.IsEmpty() || (hotGlyph != CImageButton::kNoGlyph && CutIcon(hotGlyph).IsEmpty()))
+    const CExtCmdIcon icon = CutIcon(GetCell(glyph));
+    if (icon.IsEmpty())
         return false;
+    // The hot image is shown nowhere; only a strip that lacks it stops the button.
+    if (hotGlyph != CImageButton::kNoGlyph)
+    {
+        CRect hot = GetCell(hotGlyph);
+        if (hotCell == HotCell::Narrow)
+            --hot.right;
+        if (CutIcon(hot).IsEmpty())
+            return false;
+    }
     button->m_glyph = glyph;
     button->m_menuIcon = icon;
     button->Invalidate(false);
@@ -237,10 +253,10 @@ CRect CButtonBar::GetCell(int glyph) const
     return CRect(CPoint(glyph * m_cellWidth, 0), GetCellSize());
 }
 
-CExtCmdIcon CButtonBar::CutIcon(int glyph) const
+CExtCmdIcon CButtonBar::CutIcon(const CRect& cell) const
 {
     CExtCmdIcon icon;
-    icon.AssignFromHBITMAP(m_glyphBitmap, kTransparent, GetCell(glyph));
+    icon.AssignFromHBITMAP(m_glyphBitmap, kTransparent, cell);
     return icon;
 }
 

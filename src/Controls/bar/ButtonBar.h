@@ -40,7 +40,7 @@ public:
     void ReplaceButton(CWnd* oldButton, CImageButton* newButton);
     void RemoveButton(CWnd* button);
     void RemoveRightButton(CWnd* button);
-    // False when the strip lacks one of the glyphs.
+    // Keeps the glyph, and false when the strip lacks one of the glyphs, which leaves the menu icon.
     bool SetButtonImages(CImageButton* button, int glyph, int hotGlyph);
     bool Contains(CWnd* window) const;
     // Draws a line before a position of the left group.
@@ -67,9 +67,18 @@ protected:
 private:
     using Windows = std::vector<CWnd*>;
 
+    // The left group tests a hot glyph on a cell one pixel narrower than the right group does.
+    enum class HotCell
+    {
+        Narrow,
+        Full,
+    };
+
     CRect GetCell(int glyph) const;
-    CExtCmdIcon CutIcon(int glyph) const;
-    void Adopt(CImageButton* button, int glyph, int width, bool show, int hotGlyph);
+    CExtCmdIcon CutIcon(const CRect& cell) const;
+    // Stores the glyph and the menu icon only when both glyphs are in the strip.
+    bool CutButtonImages(CImageButton* button, int glyph, int hotGlyph, HotCell hotCell);
+    void Adopt(CImageButton* button, int glyph, int width, bool show, int hotGlyph, HotCell hotCell);
     void Place(CWnd& window, int x, UINT flags);
     void PaintFace(CDC& dc, const CRect& area, Face face, int leftInset, int rightInset) const;
     void PaintSeparators(CDC& dc) const;

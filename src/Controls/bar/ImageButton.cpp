@@ -63,7 +63,7 @@ void CImageButton::DrawItem(DRAWITEMSTRUCT* item)
     CDC target(item->hDC);
     CExtMemoryDC dc(target, GetClientRect());
     Paint(dc);
-    if (const COLORREF color = g_PaintManager->GetColor(kSkinHotFrame); IsHovered())
+    if (const COLORREF color = g_PaintManager->GetColor(kSkinHotFrame); IsUnderCursor())
         dc.Draw3dRect(GetClientRect(), color, color);
 }
 
@@ -76,17 +76,26 @@ void CImageButton::Paint(CDC& dc)
 
     PaintFace(dc);
     m_bar->PaintGlyph(dc, corner, m_glyph, IsWindowEnabled());
+    // The caption is centred in the height from the client's top to its bottom less the glyph's top.
     if (m_showText)
-        DrawCaption(dc, CRect(corner.x + cell.cx + kCaptionGap, 0, client.right, client.bottom),
+        DrawCaption(dc, CRect(corner.x + cell.cx + kCaptionGap, 0, client.right, client.bottom - corner.y),
                     DT_SINGLELINE);
-    DrawFocusMark(dc, client);
 }
 
+bool CImageButton::IsUnderCursor() const
+{
+    CPoint cursor;
+    return GetCursorPos(&cursor) && GetWindowRect().PtInRect(cursor);
+}
+
+// A disabled button under the cursor shows the hot face too.
 void CImageButton::PaintFace(CDC& dc) const
 {
     using enum CButtonBar::Face;
-    const bool hot = IsHovered() && IsWindowEnabled();
-    m_bar->PaintButtonFace(dc, GetClientRect(), GetCheck() != BST_UNCHECKED ? Checked : hot ? Hot : Normal);
+    m_bar->PaintButtonFace(dc, GetClientRect(),
+                           GetCheck() != BST_UNCHECKED ? Checked
+                           : IsUnderCursor()           ? Hot
+                                                       : Normal);
 }
 
 void CImageButton::OnSetFocus(CWnd* previous)
@@ -141,7 +150,10 @@ void CMenuButton::PaintBackground(CDC& dc) const
     const COLORREF dark = g_PaintManager->GetColor(kSkinBarDark);
     const CRect client = GetClientRect();
     const int shadedLines = client.Height() - client.Height() / 3;
-    dc.FillSolidRect(client, light);
+    CRect plain = client;
+    if (IsUnderCursor())
+        plain.OffsetRect(0, 1);
+    dc.FillSolidRect(plain, light);
     for (int line = 1; line <= shadedLines; ++line)
         dc.FillSolidRect(0, client.bottom - line, client.Width(), 1,
                          MixColors(dark, light, line, shadedLines + 1));
@@ -161,7 +173,7 @@ void CMenuButton::PaintCap(CDC& dc, CRect area) const
 
     const ScopedDCState state(dc);
     ExtSelectClipRgn(dc, cap.Get(), RGN_AND);
-    const bool hot = IsHovered();
+    const bool hot = IsUnderCursor();
     if (hot)
         area.InflateRect(1, 1);
     CExtPaintManager::stat_PaintGradientRect(

@@ -28,6 +28,8 @@ protected:
     // Paints the whole button; only called when it has a bar.
     virtual void Paint(CDC& dc);
     void PaintFace(CDC& dc) const;
+    // The look of a hot button follows the cursor itself, which a disabled button does not track.
+    bool IsUnderCursor() const;
 
     void OnPaint();
     void OnSetFocus(CWnd* previous);

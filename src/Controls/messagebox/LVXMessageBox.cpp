@@ -15,6 +15,9 @@
 namespace
 {
 
+// The name under which the log knows this file.
+constexpr TraceSource kTraceSource{"Hinweisfenster"};
+
 constexpr int kNothingChosen = 1;
 constexpr int kMessagePageDepth = 32000;
 
@@ -120,12 +123,13 @@ int RunMessagePage(Page& outermost, const MessageParameters& parameters)
 int RunWithButtonsDisabled(Page& outermost, const MessageParameters& parameters, const char* textKey)
 {
     outermost.DisableAllButtons();
-    TraceAt(TraceLog::kOwnLevel, "LVXMessageBox('%s'): DisableAllButtons() called", textKey);
+    TraceAt(kTraceSource, TraceLog::kOwnLevel, "LVXMessageBox('%s'): DisableAllButtons() called", textKey);
     const ScopeGuard enable(
         [&]
         {
             outermost.EnableAllButtons();
-            TraceAt(TraceLog::kOwnLevel, "LVXMessageBox('%s'): EnableAllButtons() called", textKey);
+            TraceAt(kTraceSource, TraceLog::kOwnLevel, "LVXMessageBox('%s'): EnableAllButtons() called",
+                    textKey);
         });
     return RunMessagePage(outermost, parameters);
 }

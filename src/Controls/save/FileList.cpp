@@ -6,7 +6,6 @@
 #include "framework/Modules.h"
 #include "resources/SaveDialogIds.h"
 
-#include <algorithm>
 #include <array>
 
 namespace
@@ -16,7 +15,10 @@ constexpr CSize kImageSize(18, 15);
 constexpr COLORREF kMaskColor = RGB(252, 0, 0);
 constexpr int kExtensionLength = 4;
 
-// In the order of the image list.
+constexpr int kInitialImages = 8;
+constexpr int kGrowth = 4;
+
+// The images of the list, in the order in which they are added.
 constexpr std::array kBitmaps{IDB_PLAIN_FILE,      IDB_GALLERY_FILE, IDB_DESIGN_SET_FILE,
                               IDB_IMAGE_BASE_FILE, IDB_PROJECT_FILE, IDB_DICTIONARY_FILE};
 
@@ -30,15 +32,15 @@ constexpr struct
     {".dic", IDB_DICTIONARY_FILE},
 };
 
-int GetImageIndex(const CString& fileName)
+int BitmapOf(const CString& fileName)
 {
     for (const auto& kind : kFileKinds)
     {
         if (fileName.GetLength() > kExtensionLength &&
             fileName.Right(kExtensionLength).CompareNoCase(kind.extension) == 0)
-            return static_cast<int>(std::ranges::find(kBitmaps, kind.bitmap) - kBitmaps.begin());
+            return kind.bitmap;
     }
-    return 0;
+    return IDB_PLAIN_FILE;
 }
 
 } // namespace
@@ -51,13 +53,21 @@ CDynListCtrl::~CDynListCtrl()
 void CDynListCtrl::Prepare()
 {
     InsertColumn(0, "");
-    m_images.Create(kImageSize.cx, kImageSize.cy, ILC_COLORDDB | ILC_MASK, kBitmaps.size(), 1);
+    m_images.Create(kImageSize.cx, kImageSize.cy, ILC_COLORDDB | ILC_MASK, kInitialImages, kGrowth);
     for (const int id : kBitmaps)
     {
+        // A bitmap that fails to load leaves its files without an image, and the others where they are.
         const char* const name = MAKEINTRESOURCEA(id);
-        m_images.Add(CBitmap(LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name)), kMaskColor);
+        const CBitmap bitmap(LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name));
+        m_imageIndexes[id] = bitmap.Get() ? m_images.Add(bitmap, kMaskColor) : -1;
     }
     SetImageList(m_images, LVSIL_SMALL);
+}
+
+int CDynListCtrl::ImageIndexOf(const CString& fileName) const
+{
+    const auto found = m_imageIndexes.find(BitmapOf(fileName));
+    return found == m_imageIndexes.end() ? 0 : found->second;
 }
 
 void CDynListCtrl::ShowFolder(const CString& folder)
@@ -70,7 +80,7 @@ void CDynListCtrl::ShowFolder(const CString& folder)
     for (bool found = static_cast<bool>(search); found; found = FindNextFileA(search.Get(), &entry))
     {
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            InsertItem(count++, entry.cFileName, GetImageIndex(entry.cFileName));
+            InsertItem(count++, entry.cFileName, ImageIndexOf(entry.cFileName));
     }
     SetRedraw(true);
     SetColumnWidth(0, LVSCW_AUTOSIZE);

@@ -1,5 +1,6 @@
 #include "Controls/save/SaveRules.h"
 
+#include "foundation/DeviceName.h"
 #include "foundation/Paths.h"
 #include "framework/Handle.h"
 
@@ -26,15 +27,6 @@ CString WithoutExtension(const CString& name)
     return name.Left(name.GetLength() - GetPathExtension(name).GetLength());
 }
 
-// Windows takes these for devices in every folder and with every extension.
-bool IsDeviceName(const CString& name)
-{
-    const CString stem = Trimmed(name.SpanExcluding("."));
-    const CString port = stem.Mid(3);
-    return IsOneOf(stem, {"CON", "PRN", "AUX", "NUL"}) ||
-           (IsOneOf(stem.Left(3), {"COM", "LPT"}) && port.GetLength() == 1 && port >= "1" && port <= "9");
-}
-
 } // namespace
 
 CString CleanProposedFileName(CString name)
@@ -53,7 +45,7 @@ CString CleanFolderName(CString name)
 bool IsPlainName(CString name)
 {
     name = Trimmed(name);
-    return name.SpanIncluding(". ") != name && name.FindOneOf("\\/:") < 0 && !IsDeviceName(name);
+    return name.SpanIncluding(". ") != name && name.FindOneOf("\\/:") < 0 && !IsDeviceName(name.View());
 }
 
 CString SuggestFileName(const CString& name, const CString& defaultExt)
@@ -80,13 +72,22 @@ CString QuoteItem(const CString& kind, const CString& name)
 
 bool CanWriteToFolder(const CString& folder)
 {
+    constexpr int kProbeNames = 10;
     if (folder.IsEmpty())
         return false;
-    const CString probe = WithBackslash(folder) + "KWTestPath";
-    if (!CreateDirectoryA(probe, nullptr))
-        return GetLastError() == ERROR_ALREADY_EXISTS;
-    RemoveDirectoryA(probe);
-    return true;
+    for (int attempt = 0; attempt < kProbeNames; ++attempt)
+    {
+        const CString probe =
+            WithBackslash(folder) + "KWTestPath" + (attempt ? Formatted("%d", attempt) : CString());
+        if (CreateDirectoryA(probe, nullptr))
+        {
+            RemoveDirectoryA(probe);
+            return true;
+        }
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    return false;
 }
 
 bool CanCreateFile(const CString& path)
@@ -96,4 +97,26 @@ bool CanCreateFile(const CString& path)
         return false;
     DeleteFileA(path);
     return true;
+}
+
+FileAcceptance AcceptFileName(const CString& typed, const CString& defaultExt, const CString& folder,
+                              bool folderUsable, const std::function<bool(const CString& name)>& mayReplace)
+{
+    FileAcceptance result{FileAcceptance::kAccepted, FinalFileName(typed, defaultExt), IsPlainName(typed),
+                          false};
+    const CString path = WithBackslash(folder) + result.name;
+    const bool inFolder = folderUsable && result.plain;
+    result.replacing = inFolder && PathExists(path);
+    if (result.replacing)
+    {
+        if (!mayReplace(result.name))
+        {
+            result.outcome = FileAcceptance::kDeclined;
+            return result;
+        }
+        DeleteFileA(path);
+    }
+    if (!inFolder || !CanCreateFile(path))
+        result.outcome = FileAcceptance::kCannotWrite;
+    return result;
 }

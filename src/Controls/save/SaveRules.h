@@ -2,6 +2,8 @@
 
 #include "framework/String.h"
 
+#include <functional>
+
 // The rules for names that the save dialog and the gallery save page have in common.
 
 // Slashes, backslashes and wildcards become "-".
@@ -25,6 +27,29 @@ CString FinalFileName(CString typed, const CString& defaultExt);
 // How the messages about an existing file name it: Gallery "Summer.kwg".
 CString QuoteItem(const CString& kind, const CString& name);
 
-// Write tests, which leave nothing behind. The file must not exist.
+// Write tests, which leave nothing behind. The file must not exist. A folder passes only when a new
+// sub-folder can be made in it; one left there by an earlier test does not count.
 bool CanWriteToFolder(const CString& folder);
 bool CanCreateFile(const CString& path);
+
+// What came of a file name typed for a folder.
+struct FileAcceptance
+{
+    enum Outcome
+    {
+        kAccepted,
+        kDeclined,    // The question about the existing file said no.
+        kCannotWrite, // The name is not plain, the folder is not usable, or the file cannot be made.
+    };
+
+    Outcome outcome;
+    CString name;   // The final name.
+    bool plain;     // Whether the typed name was plain.
+    bool replacing; // Whether an existing file was deleted for it.
+};
+
+// Accepts a typed name for a folder: an existing file of the final name is replaced only when
+// mayReplace, which shows its own messages, allows it, and is then deleted; last, the file must be
+// one that can be made.
+FileAcceptance AcceptFileName(const CString& typed, const CString& defaultExt, const CString& folder,
+                              bool folderUsable, const std::function<bool(const CString& name)>& mayReplace);

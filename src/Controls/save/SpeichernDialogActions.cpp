@@ -95,24 +95,15 @@ bool SpeichernDialog::AcceptFolder()
 
 bool SpeichernDialog::AcceptFile()
 {
-    const CString typed = m_name.GetWindowTextA();
-    const CString name = FinalFileName(typed, m_request->DefaultExt);
-    const CString path = WithBackslash(m_folder) + name;
-    const bool inFolder = !m_folder.IsEmpty() && IsPlainName(typed);
-    const bool replacing = inFolder && PathExists(path);
-    if (replacing)
-    {
-        if (!MayReplace(name))
-            return false;
-        DeleteFileA(path);
-    }
-    if (!inFolder || !CanCreateFile(path))
-    {
+    const FileAcceptance accepted =
+        AcceptFileName(m_name.GetWindowTextA(), m_request->DefaultExt, m_folder, !m_folder.IsEmpty(),
+                       [this](const CString& name) { return MayReplace(name); });
+    if (accepted.outcome == FileAcceptance::kCannotWrite)
         Warn(Text("GS_CANTWRITETOFOLDER"));
+    if (accepted.outcome != FileAcceptance::kAccepted)
         return false;
-    }
-    m_request->Overwrite = replacing;
-    m_request->FileName = name;
+    m_request->Overwrite = accepted.replacing;
+    m_request->FileName = accepted.name;
     m_request->StartPath = m_folder;
     return true;
 }

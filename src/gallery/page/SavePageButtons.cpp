@@ -41,27 +41,18 @@ bool GalerieSpeichernPage::AcceptFolder()
 bool GalerieSpeichernPage::AcceptFile()
 {
     const CString typed = GetEditText(kNameEdit);
-    const CString name = FinalFileName(typed, m_request.DefaultExt);
     const CString folder = m_selectedName.IsEmpty() ? CString(m_browser.GetDisplayPath(true))
                                                     : m_browser.MakeChildPath(m_selectedName);
-    const CString path = WithBackslash(folder) + name;
-    const bool isPlain = IsPlainName(typed);
-    const bool inFolder = isPlain && IsDirectoryPath(folder);
-    const bool replacing = inFolder && PathExists(path);
-    if (replacing)
-    {
-        if (!MayReplace(name))
-            return false;
-        DeleteFileA(path);
-    }
-    if (!inFolder || !CanCreateFile(path))
-    {
-        // With its extension, an empty name would pass at the next try.
-        AskAboutName(isPlain ? name : typed, "GS_CANTWRITETOFOLDER", "COMMON_OK");
+    const FileAcceptance accepted =
+        AcceptFileName(typed, m_request.DefaultExt, folder, IsDirectoryPath(folder),
+                       [this](const CString& name) { return MayReplace(name); });
+    // With its extension, an empty name would pass at the next try.
+    if (accepted.outcome == FileAcceptance::kCannotWrite)
+        AskAboutName(accepted.plain ? accepted.name : typed, "GS_CANTWRITETOFOLDER", "COMMON_OK");
+    if (accepted.outcome != FileAcceptance::kAccepted)
         return false;
-    }
-    m_request.Overwrite = replacing;
-    m_request.FileName = name;
+    m_request.Overwrite = accepted.replacing;
+    m_request.FileName = accepted.name;
     m_request.StartPath = folder;
     return true;
 }

@@ -1,15 +1,11 @@
 #include "setup/archive/EntryName.h"
 
+#include "foundation/DeviceName.h"
+
 #include <algorithm>
 
 namespace
 {
-
-constexpr std::string_view kDevices[] = {"con", "prn", "aux", "nul", "clock$", "conin$", "conout$"};
-constexpr std::string_view kNumberedDevices[] = {"com", "lpt"};
-
-// Windows takes the superscripts for digits here.
-constexpr std::string_view kDeviceDigits = "0123456789\xB9\xB2\xB3";
 
 // The letters of Windows-1252 whose two cases are not 0x20 apart.
 constexpr std::string_view kIrregularUpper = "\x8A\x8C\x8E\x9F";
@@ -26,23 +22,10 @@ char FoldLetter(char character)
     return irregular == std::string_view::npos ? character : kIrregularLower[irregular];
 }
 
-// A device keeps its meaning in any folder, with any extension and with blanks before that.
-bool IsDevice(std::string_view component)
-{
-    std::string stem = FoldEntryName(component.substr(0, component.find('.')));
-    stem.erase(stem.find_last_not_of(' ') + 1);
-    if (!stem.empty() && kDeviceDigits.find(stem.back()) != std::string_view::npos)
-    {
-        stem.pop_back();
-        return std::ranges::count(kNumberedDevices, stem) != 0;
-    }
-    return std::ranges::count(kDevices, stem) != 0;
-}
-
 // Windows drops trailing dots and blanks, so ".. " is as good as "..".
 bool IsSafeComponent(std::string_view component)
 {
-    return component.find_first_not_of(". ") != std::string_view::npos && !IsDevice(component);
+    return component.find_first_not_of(". ") != std::string_view::npos && !IsDeviceName(component);
 }
 
 } // namespace

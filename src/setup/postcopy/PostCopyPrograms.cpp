@@ -22,6 +22,9 @@
 namespace
 {
 
+// The name under which the log knows this file.
+constexpr TraceSource kTraceSource{"CopyFiles"};
+
 constexpr unsigned long kPollPeriodMs = 100;
 constexpr int kAlways = 0; // The level of a trace line that no log leaves out.
 constexpr int kContactButton = 0;
@@ -59,9 +62,9 @@ bool RegisterComServer(const CString& key, const CString& name)
         return false;
     }
 
-    Trace("CopyFiles->Executing %s %s", key, name);
+    Trace(kTraceSource, "CopyFiles->Executing %s %s", key, name);
     if (const HRESULT result = registerServer(); FAILED(result))
-        Trace("DllRegisterServer of %s failed with 0x%x", name, result);
+        Trace(kTraceSource, "DllRegisterServer of %s failed with 0x%x", name, result);
     return true;
 }
 
@@ -69,8 +72,8 @@ void TraceExitCode(HANDLE process)
 {
     DWORD exitCode = STILL_ACTIVE;
     if (!GetExitCodeProcess(process, &exitCode))
-        Trace("GetExitCodeProcess failed, last error code: %d", GetLastError());
-    TraceAt(kAlways, "Process Tolvebar returned with exit code 0x%x", exitCode);
+        Trace(kTraceSource, "GetExitCodeProcess failed, last error code: %d", GetLastError());
+    TraceAt(kTraceSource, kAlways, "Process Tolvebar returned with exit code 0x%x", exitCode);
 }
 
 // The import program needs this library, so support wants to know whether it loads.
@@ -78,9 +81,9 @@ void TraceImportLibrary(const CString& programFolder)
 {
     const CString path = programFolder + "Morvix.dll";
     if (const UniqueModule library(LoadLibraryA(path)); library)
-        TraceAt(kAlways, "Loading Morvix.DLL succeded");
+        TraceAt(kTraceSource, kAlways, "Loading Morvix.DLL succeded");
     else
-        TraceAt(kAlways, "Loading %s failed (Last Error code is: 0x%x)", path, GetLastError());
+        TraceAt(kTraceSource, kAlways, "Loading %s failed (Last Error code is: 0x%x)", path, GetLastError());
 }
 
 CString DescribeFailures(ImportResultWord result)
@@ -123,7 +126,7 @@ void PostCopyPrograms::RunPrograms()
         if (const UniqueHandle process = Start(program))
         {
             WaitInRunLoop(process.Get());
-            Trace("CopyFiles->Ended %s %s", program.key, program.command);
+            Trace(kTraceSource, "CopyFiles->Ended %s %s", program.key, program.command);
         }
     }
     m_progress.ShowBarOnly(kRunningPrograms);
@@ -145,14 +148,14 @@ void PostCopyPrograms::RunService(const Program& program)
 {
     const CString path = SplitCommand(program.command).program;
     if (!FindRunningProgram({GetPathFileName(path)}).IsEmpty())
-        return Trace("CopyFiles->Skipping %s %s", program.key, program.command);
+        return Trace(kTraceSource, "CopyFiles->Skipping %s %s", program.key, program.command);
 
     const CurrentFolderScope inItsFolder(GetPathFolder(path));
     if (const UniqueHandle process = Start(program))
     {
         while (!HasEnded(process.Get()))
             utilSleep(kPollPeriodMs);
-        Trace("CopyFiles->Ended %s %s", program.key, program.command);
+        Trace(kTraceSource, "CopyFiles->Ended %s %s", program.key, program.command);
     }
 }
 
@@ -180,12 +183,13 @@ bool PostCopyPrograms::JudgeImport(const Program& program)
     if (const ImportResultWord result = m_page.GetImportResult(); result & kImportConfirmed)
     {
         g_ProductStore.WriteIniString("Setup", "ImportFailed", DescribeFailures(result));
-        Trace("CopyFiles->Ended %s %s", program.key, program.command);
+        Trace(kTraceSource, "CopyFiles->Ended %s %s", program.key, program.command);
         return true;
     }
 
-    TraceAt(kAlways, "(Last Error code is: %d)", GetLastError());
-    Trace("CopyFiles->Ended %s %s, but without success confirmation! Asking for Service Request", program.key,
+    TraceAt(kTraceSource, kAlways, "(Last Error code is: %d)", GetLastError());
+    Trace(kTraceSource,
+          "CopyFiles->Ended %s %s, but without success confirmation! Asking for Service Request", program.key,
           program.command);
     GiveUpAfterImport();
     return false;
@@ -215,9 +219,9 @@ UniqueHandle PostCopyPrograms::Start(const Program& program)
 {
     StartedProgram started = StartProgram(nullptr, program.command);
     if (started.process)
-        Trace("CopyFiles->Started %s %s PID=%X", program.key, program.command, started.id);
+        Trace(kTraceSource, "CopyFiles->Started %s %s PID=%X", program.key, program.command, started.id);
     else
-        Trace("Installing failed %s %s", program.key, program.command);
+        Trace(kTraceSource, "Installing failed %s %s", program.key, program.command);
     return std::move(started.process);
 }
 

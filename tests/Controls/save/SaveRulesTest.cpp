@@ -36,8 +36,8 @@ TEST(SaveRules, KeepNamesInsideTheirFolder)
 {
     EXPECT_EQ(CleanProposedFileName("a/b\\c?d*e"), "a-b-c-d-e");
     EXPECT_EQ(CleanFolderName("  ..\\\"x\"/y? "), "..-'x'-y-");
-    for (const char* name :
-         {"", "  ", ".", "..", ". .", "..\\a", "a/b", "C:a", "a:stream", "nul", "Com1 .kwg"})
+    for (const char* name : {"", "  ", ".", "..", ". .", "..\\a", "a/b", "C:a", "a:stream", "nul",
+                             "Com1 .kwg", "CLOCK$", "conin$.kwg", "lpt0", "COM³"})
         EXPECT_FALSE(IsPlainName(name)) << name;
     for (const char* name : {"a", "..a", "a..b", ".kwg", "console", "COM10", "comx"})
         EXPECT_TRUE(IsPlainName(name)) << name;
@@ -51,12 +51,65 @@ TEST(SaveRules, WriteTestsLeaveTheFolderAsItWas)
     MakeFolders(folder.Path("KWTestPath"));
     EXPECT_TRUE(CanWriteToFolder(folder.Path()));
     EXPECT_TRUE(Exists(folder.Path("KWTestPath")));
+    EXPECT_FALSE(Exists(folder.Path("KWTestPath1")));
     EXPECT_FALSE(CanWriteToFolder(folder.Path("gone")));
 
     WriteWholeFile(folder.Path("old"), "kept");
     EXPECT_TRUE(CanCreateFile(folder.Path("new")));
     EXPECT_FALSE(CanCreateFile(folder.Path("old")));
     EXPECT_EQ(ReadFileTree(folder.Path()), (FileTree{{"old", "kept"}}));
+}
+
+TEST(SaveRules, AcceptAFileNameOnlyWhereItCanBeWritten)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder.Path("old.kwg"), "kept");
+    std::vector<CString> asked;
+    const auto answer = [&](bool allowed)
+    {
+        return [&asked, allowed](const CString& name)
+        {
+            asked.push_back(name);
+            return allowed;
+        };
+    };
+
+    const FileAcceptance declined = AcceptFileName("old", ".kwg", folder.Path(), true, answer(false));
+    EXPECT_EQ(declined.outcome, FileAcceptance::kDeclined);
+    EXPECT_TRUE(Exists(folder.Path("old.kwg")));
+
+    const FileAcceptance replacing = AcceptFileName(" old.kwx ", ".kwg", folder.Path(), true, answer(true));
+    EXPECT_EQ(replacing.outcome, FileAcceptance::kAccepted);
+    EXPECT_EQ(replacing.name, "old.kwg");
+    EXPECT_TRUE(replacing.replacing);
+    EXPECT_FALSE(Exists(folder.Path("old.kwg")));
+    EXPECT_EQ(asked, (std::vector<CString>{"old.kwg", "old.kwg"}));
+
+    const struct
+    {
+        const char* typed;
+        bool folderUsable;
+        bool plain;
+    } refusals[] = {{"new", false, true}, {"..\\new", true, false}, {"nul", true, false}};
+    for (const auto& each : refusals)
+    {
+        const FileAcceptance refused =
+            AcceptFileName(each.typed, ".kwg", folder.Path(), each.folderUsable, answer(true));
+        EXPECT_EQ(refused.outcome, FileAcceptance::kCannotWrite) << each.typed;
+        EXPECT_EQ(refused.plain, each.plain) << each.typed;
+    }
+    EXPECT_EQ(AcceptFileName("new", ".kwg", folder.Path(), true, answer(true)).outcome,
+              FileAcceptance::kAccepted);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(ReadFileTree(folder.Path()), FileTree{});
+}
+
+// The sandbox lays a read-only folder holding "KWTestPath" over C:\ReadOnly.
+TEST(SaveRules, ALeftoverProbeDoesNotPassAFolderThatCannotBeWritten)
+{
+    if (!Exists("C:\\ReadOnly\\KWTestPath"))
+        GTEST_SKIP() << "There is no read-only folder: it needs KW_READ_ONLY_FOLDER and user namespaces.";
+    EXPECT_FALSE(CanWriteToFolder("C:\\ReadOnly"));
 }
 
 } // namespace

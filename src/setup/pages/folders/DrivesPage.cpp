@@ -60,7 +60,7 @@ PageCallbacks DrivesPage::Callbacks()
 
 DrivesPage::DrivesPage(const PageArguments& arguments) : Page(arguments)
 {
-    Trace("   --> Drives Enter");
+    Trace(kTraceSource, "   --> Drives Enter");
     SetCurrentDirectoryA(g_SetupFolder);
     InitWithSubclass();
     CentrePageOnBackground(*this);
@@ -116,14 +116,14 @@ void DrivesPage::AskAboutTypedFolder(const Field& field)
 
 void DrivesPage::bu_cancel_clk(const char*)
 {
-    Trace("   --> Drives Cancel");
+    Trace(kTraceSource, "   --> Drives Cancel");
     ForgetPreviousFolders();
     CancelWizard(*this);
 }
 
 void DrivesPage::bu_back_clk(const char*)
 {
-    Trace("   --> Drives Back");
+    Trace(kTraceSource, "   --> Drives Back");
     ForgetPreviousFolders();
     Goto(FindPrecedingPage());
 }

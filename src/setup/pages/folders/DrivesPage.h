@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/TraceLog.h"
 #include "framework/String.h"
 #include "pageglue/PageGlue.h"
 
@@ -17,6 +18,9 @@ public:
     ~DrivesPage() override;
 
     static PageCallbacks Callbacks();
+
+    // The name under which the log knows the page's files.
+    static constexpr TraceSource kTraceSource{"Drives"};
 
 private:
     // What the page has of each of its two folders.

@@ -21,19 +21,19 @@ void DrivesPage::bu_browse_clk(const char* argument)
         return;
 
     CString& path = this->*field->path;
-    Trace("   --> Drives Browse (%s: %s)", isProgram ? "Program" : "Data", path);
+    Trace(kTraceSource, "   --> Drives Browse (%s: %s)", isProgram ? "Program" : "Data", path);
     const std::optional<CString> picked =
         PickFolder(path, isProgram ? "DRV_BROWSEPATH_INSTALL" : "DRV_BROWSEPATH_DATA");
     if (!picked)
         return;
 
-    Trace("       Selected: %s\\", *picked);
+    Trace(kTraceSource, "       Selected: %s\\", *picked);
     const CString folder = WithBackslash(*picked);
     if (!(isProgram ? AcceptsProgramFolder(folder) : AcceptsDataFolder(folder)))
         return;
 
     path = folder;
-    Trace("       Accepted: %s\\", folder);
+    Trace(kTraceSource, "       Accepted: %s\\", folder);
     UpdateFreeSpace(true);
 }
 

@@ -26,7 +26,7 @@ namespace
 
 void StartInstalledProduct(const CString& folder)
 {
-    Trace("   --> Drives setup exit by call KW");
+    Trace(DrivesPage::kTraceSource, "   --> Drives setup exit by call KW");
     WinExec(QuotePath(folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe")), SW_HIDE);
 }
 
@@ -54,14 +54,14 @@ void ForgetIfKept(CString& previous, const CString& chosen)
 
 void DrivesPage::bu_ok_clk(const char*)
 {
-    Trace("   --> Drives Exit");
+    Trace(kTraceSource, "   --> Drives Exit");
     m_ProgramPath = WithBackslash(m_ProgramPath);
     m_DataPath = WithBackslash(m_DataPath);
     if (!ConfirmInstalledVersion() || !ConfirmLeavingPrevious(kProgramField) || !ConfirmDataFolderIsFree())
         return;
 
-    Trace("   --> Program Path: %s\\", m_ProgramPath);
-    Trace("   --> Data Path   : %s\\", m_DataPath);
+    Trace(kTraceSource, "   --> Program Path: %s\\", m_ProgramPath);
+    Trace(kTraceSource, "   --> Data Path   : %s\\", m_DataPath);
     if (!ConfirmLeavingPrevious(kDataField) || !ConfirmFolderRules() || !SetUpFolders())
         return;
 
