@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr int kNameWidth = 64;
+constexpr const char* kBuild = sizeof(void*) == 4 ? "32-bit" : "64-bit";
 
 std::map<std::string, Benchmark::Body>& Registry()
 {
@@ -33,9 +34,9 @@ void Report::Below(const std::string& name, double ratio, double bound)
 void Report::AddRow(const std::string& name, double ratio, const char* relation, double bound, bool passed)
 {
     if (!m_hasHeading)
-        std::printf("%-*s %8s  %8s  %s\n", kNameWidth, "name", "ratio", "bound", "verdict");
-    std::printf("%-*s %8.2f  %-2s %5.2f  %s\n", kNameWidth, name.c_str(), ratio, relation, bound,
-                passed ? "ok" : "MISSED");
+        std::printf("%-6s  %-*s %8s  %8s  %s\n", "build", kNameWidth, "name", "ratio", "bound", "verdict");
+    std::printf("%-6s  %-*s %8.2f  %-2s %5.2f  %s\n", kBuild, kNameWidth, name.c_str(), ratio, relation,
+                bound, passed ? "ok" : "MISSED");
     std::fflush(stdout);
     m_hasHeading = true;
     m_allPassed = m_allPassed && passed;

@@ -4,6 +4,21 @@
 wine_loader=${KW_WINE_LOADER:-/usr/lib/wine/wine64}
 wine_server=${KW_WINE_SERVER:-/usr/lib/wine/wineserver64}
 
+# wine32_runs: installs 32-bit Wine, and succeeds if this machine's kernel runs it.
+wine32_runs() {
+    # Called as a condition, where errexit does not hold, so a failure to install ends the script here.
+    dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386 ||
+        fail "dpkg does not take the architecture i386"
+    install_packages wine32:i386 || fail "32-bit Wine could not be installed"
+    /usr/lib/wine/wine --version >/dev/null 2>&1
+}
+
+# use_wine32: from here on, this script and those it starts run 32-bit Wine in 32-bit prefixes.
+use_wine32() {
+    export KW_WINE_LOADER=/usr/lib/wine/wine KW_WINE_SERVER=/usr/lib/wine/wineserver32 WINEARCH=win32
+    wine_loader=$KW_WINE_LOADER wine_server=$KW_WINE_SERVER
+}
+
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe="
 

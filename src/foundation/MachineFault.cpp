@@ -13,6 +13,7 @@
 #include <unwind.h>
 
 #include <csetjmp>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -122,6 +123,15 @@ void CallWithFrameHandler(const std::function<void()>& call)
                 [](const void* argument) { (*static_cast<const std::function<void()>*>(argument))(); });
 }
 #else
+// NtCurrentTeb() reads the same field, but optimized, GCC takes its operand for the address 0x18 and
+// warns of an access out of bounds.
+NT_TIB* CurrentThreadBlock()
+{
+    NT_TIB* block;
+    asm("movl %%fs:%c1, %0" : "=r"(block) : "i"(offsetof(NT_TIB, Self)));
+    return block;
+}
+
 // The handlers of a thread are a chain of records on its stack.
 [[gnu::noinline]] void CallWithFrameHandler(const std::function<void()>& call)
 {
@@ -130,7 +140,7 @@ void CallWithFrameHandler(const std::function<void()>& call)
         void* next;
         decltype(OnFrameException)* handler;
     };
-    auto& chain = *reinterpret_cast<void* volatile*>(NtCurrentTeb());
+    auto& chain = *reinterpret_cast<void* volatile*>(&CurrentThreadBlock()->ExceptionList);
     volatile Registration registration{chain, OnFrameException};
     chain = const_cast<Registration*>(&registration);
     const ScopeGuard unlink([&] { chain = registration.next; });
