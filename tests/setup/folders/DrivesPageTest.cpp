@@ -177,6 +177,11 @@ TEST_F(FoldersPage, ARefusalLeavesNothingBehindAndBringsTheProposalBack)
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, blocked);
     }
 
+    // The data folder's own file is read only once the program folder is registered.
+    const CString tooLong = "C:\\" + CString('g', 300) + '\\';
+    Store(Path("Long\\KWDD.ini"), "Locations", {{"Galleries", tooLong}});
+    ExpectRefusal(m_newProgram, Path("Long"), "The name of the data folder is too long");
+
     // The data of a first-generation gallery goes only with its own program folder.
     Enter(m_newProgram, Path("TAKEN"));
     ConfirmAndAnswer("data of an earlier version");
@@ -324,6 +329,7 @@ TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)
     std::string report;
     EXPECT_TRUE(WaitUntil([&] { return !(report = ReadWholeFile(Path("Report.txt"))).empty(); }));
     EXPECT_THAT(report, StartsWith((m_oldProgram + "KW.exe|").GetString()));
+    EXPECT_THAT(report, testing::EndsWith(('|' + WithoutBackslash(m_oldProgram)).GetString()));
 }
 
 } // namespace
