@@ -3,12 +3,24 @@
 #include "EndlessSource.h"
 #include "SampleSetup.h"
 
+#include "framework/ScopeGuard.h"
+
+#include <algorithm>
 #include <iterator>
+#include <random>
+#include <string>
 
 namespace
 {
 
 using Cancel = SampleSetup;
+
+CString WindowsFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetWindowsDirectoryA(folder, sizeof folder);
+    return CString(folder) + '\\';
+}
 
 TEST_F(Cancel, OnEachPageBeforeTheCopy)
 {
@@ -25,6 +37,30 @@ TEST_F(Cancel, OnEachPageBeforeTheCopy)
         ASSERT_TRUE(Leave(kPages[last], last == 0 ? "DoNotAccept" : "Cancel"));
         ASSERT_TRUE(Ends());
         ExpectNotInstalled();
+    }
+}
+
+TEST_F(Cancel, ASetupDescriptionThatDoesNotDescribeTheProductEndsTheSetupAtOnce)
+{
+    constexpr const char* kDescription = "D:\\Setup\\Ambro.ini";
+    const std::string intact = ReadWholeFile(kDescription);
+    const ScopeGuard restore([&] { WriteWholeFile(kDescription, intact); });
+    std::string otherProduct = intact;
+    otherProduct.replace(otherProduct.find("_KWGallery_SetupInfo]"), 10, "_Other");
+    std::mt19937 random(20000);
+    std::string noise(20000, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+
+    for (const std::string& description : {noise, otherProduct})
+    {
+        WriteWholeFile(kDescription, description);
+        Start(kFromArchive);
+        ASSERT_TRUE(Answer(kDescription, kFirst));
+        ASSERT_TRUE(Ends());
+        ExpectNotInstalled();
+        EXPECT_FALSE(Exists(m_program) || Exists(m_data));
+        EXPECT_FALSE(Exists(WindowsFolder() + "Ambro.ini"));
+        EXPECT_EQ(RegisteredFolder(), "");
     }
 }
 
