@@ -51,9 +51,16 @@ TEST_F(Cancel, ASetupDescriptionThatDoesNotDescribeTheProductEndsTheSetupAtOnce)
     std::string noise(20000, '\0');
     std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
 
-    for (const std::string& description : {noise, otherProduct})
+    // An empty text stands for a missing file, which has no backup either.
+    for (const std::string& description : {noise, otherProduct, std::string()})
     {
-        WriteWholeFile(kDescription, description);
+        if (description.empty())
+        {
+            DeleteFileA(kDescription);
+            DeleteFileA(CString(kDescription) + ".bak");
+        }
+        else
+            WriteWholeFile(kDescription, description);
         Start(kFromArchive);
         ASSERT_TRUE(Answer(kDescription, kFirst));
         ASSERT_TRUE(Ends());
