@@ -97,7 +97,7 @@ bool PostCopySequence::Run()
     SortOutCreatedPaths();
     if (!SaveUninstallList())
     {
-        // What could not be removed again is no installation, and neither registers nor runs anything.
+        // What could not be removed again is no installation: nothing more is registered or run.
         GiveUpWithoutList();
         CleanUp();
         return false;
