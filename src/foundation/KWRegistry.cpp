@@ -174,6 +174,17 @@ int KWRegistry::SetIniFilePath(const char* folder)
     return RegSetString(HKEY_LOCAL_MACHINE, kIniFolderKey, folder, false);
 }
 
+int KWRegistry::RemoveIniFilePath()
+{
+    if (!m_initialized)
+        return kNotInitialized;
+    if (!m_hasOwnIniFile)
+        m_iniFile.Empty();
+    DeleteKeyAndAllSubkeys(HKEY_LOCAL_MACHINE, RegistryPath(kIniFolderKey));
+    DeleteEmptyKeysUpwards(HKEY_LOCAL_MACHINE, RegistryPath(""));
+    return kOk;
+}
+
 int KWRegistry::HasIniFilePath(int* out)
 {
     if (!out)
@@ -240,6 +251,14 @@ int KWRegistry::FlushIni()
         return error;
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_iniFile);
     return kOk;
+}
+
+bool KWRegistry::HasIniSection(const char* section)
+{
+    if (IsBlank(section) || ResolveIniFile() != kOk)
+        return false;
+    char keys[MAX_PATH];
+    return GetPrivateProfileStringA(IniSection(section), nullptr, "", keys, sizeof keys, m_iniFile) > 0;
 }
 
 int KWRegistry::PrepareIniAccess(const char* section, const char* key)

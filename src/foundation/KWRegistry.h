@@ -89,6 +89,13 @@ public:
     int GetIniFolder(BtString* out);
     int GetIniFolder(char* buffer, DWORD size);
 
+    // Forgets the folder that SetIniFilePath registered, so that the ini file is the one beside the
+    // executable again.
+    int RemoveIniFilePath();
+
+    // Whether the ini file holds the section with at least one key.
+    bool HasIniSection(const char* section);
+
     // Copies the ini file over its backup, which no other operation does once there is one.
     int RefreshBackup();
 

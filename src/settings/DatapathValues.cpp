@@ -3,6 +3,7 @@
 
 #include "settings/Settings.h"
 
+#include "foundation/TraceLog.h"
 #include "settings/LockedSettings.h"
 #include "settings/ProtectedText.h"
 #include "settings/SettingsStore.h"
@@ -139,9 +140,12 @@ void Settings::SetNetUser(const CString& value, int dataPathIndex)
 
 void Settings::SetNetCode(const CString& value, int dataPathIndex)
 {
-    // A password that cannot be protected is not stored at all.
-    if (const std::optional<CString> stored = value.IsEmpty() ? value : ProtectText(value))
-        WriteNetworkValue("NetCode", *stored, dataPathIndex);
+    // A password that cannot be protected is not stored at all, nor is the one it was to replace.
+    const std::optional<CString> stored = value.IsEmpty() ? value : ProtectText(value);
+    if (!stored)
+        Trace("       The network password could not be protected, so none is kept (error %lu).",
+              GetLastError());
+    WriteNetworkValue("NetCode", stored.value_or(CString()), dataPathIndex);
 }
 
 bool Settings::GetNetDomain(CString* out)
@@ -164,7 +168,7 @@ bool Settings::GetNetCode(CString* out)
 
 int Settings::GetCompactDB(int number, int* megabytes, int* percent)
 {
-    SettingsStore store(g_settings.m_loadedDatapath);
+    SettingsStore store(LockedSettings()->Datapath.Get());
     *megabytes = Threshold(store, "CompactDBIfExeedMB", number).ReadLong(kDefaultCompactMegabytes);
     *percent = Threshold(store, "DBNextCompactInPercent", number).ReadLong(kDefaultCompactPercent);
     return *megabytes;
@@ -172,13 +176,14 @@ int Settings::GetCompactDB(int number, int* megabytes, int* percent)
 
 void Settings::RaiseCompactDBIfExeedMB(int number, int megabytes)
 {
-    SettingsStore store(g_settings.m_loadedDatapath);
+    const CString datapath = LockedSettings()->Datapath.Get();
+    SettingsStore store(datapath);
     const StoredEntry threshold = Threshold(store, "CompactDBIfExeedMB", number);
     if (megabytes >= 0 && megabytes <= threshold.ReadLong(kDefaultCompactMegabytes))
         return;
     threshold.WriteLong(megabytes);
 
     // The record holds the threshold without a number too, and would save the old one over it.
-    if (const LockedSettings settings; number == 0 && settings->Datapath == g_settings.m_loadedDatapath)
+    if (const LockedSettings settings; number == 0 && settings->Datapath == datapath)
         settings->CompactDBIfExeedMB = megabytes;
 }

@@ -34,22 +34,33 @@ CString Rebased(const CString& file, const CString& oldRoot, const CString& newR
     return below ? newRoot + file.Mid(oldRoot.GetLength()) : file;
 }
 
+// The database that a new entry brings: what is written as its "DB", and what its ini file holds
+// for the record's "DB3" after the adding.
+struct AdoptedDatabase
+{
+    CString registered;
+    CString inUse;
+};
+
 // A data folder that was moved brings its ini file along, which still names the database below the
-// old data root. Returns the database to be registered.
-CString AdoptDatabase(SettingsStore& store, CString db, const CString& dataRoot, const CString& galleries)
+// old data root.
+AdoptedDatabase AdoptDatabase(SettingsStore& store, CString db, const CString& dataRoot,
+                              const CString& galleries)
 {
     const CString oldRoot = store.Location("DataRoot").ReadText();
     const CString current = store.Location("DB3").ReadText();
     if (!current.IsEmpty())
     {
-        if (const CString moved = Rebased(current, oldRoot, dataRoot); moved != current)
+        const CString moved = Rebased(current, oldRoot, dataRoot);
+        if (moved != current)
             store.Location("DB3").WriteText(moved);
-        return db;
+        return {db, moved};
     }
 
     if (db.IsEmpty())
         db = store.Location("DB").ReadText();
-    return db.IsEmpty() ? galleries + "Gals.mdb" : Rebased(db, oldRoot, dataRoot);
+    db = db.IsEmpty() ? galleries + "Gals.mdb" : Rebased(db, oldRoot, dataRoot);
+    return {db, db};
 }
 
 void MoveText(const StoredEntry& from, const StoredEntry& to)
@@ -134,7 +145,7 @@ int Settings::AddDatapath(const BtString& path, const BtString& name, const BtSt
     global.DatapathName(index).WriteText(name);
 
     SettingsStore store(path);
-    const CString database = AdoptDatabase(store, db, dataRoot, galleries);
+    const AdoptedDatabase database = AdoptDatabase(store, db, dataRoot, galleries);
     const struct
     {
         const char* key;
@@ -149,7 +160,7 @@ int Settings::AddDatapath(const BtString& path, const BtString& name, const BtSt
         {"Images", images, &Data::Images},
         {"Cache", cache, &Data::Cache},
         {"Web", web, &Data::HtmlDir},
-        {"DB", database, &Data::DB3},
+        {"DB", database.registered, nullptr},
         {"ImagesSTG", imagesSTG, &Data::ImagesSTG},
     };
     for (const auto& location : locations)
@@ -158,8 +169,12 @@ int Settings::AddDatapath(const BtString& path, const BtString& name, const BtSt
     if (const LockedSettings settings; settings->ActivePath == index)
     {
         for (const auto& location : locations)
-            (*settings).*location.field = location.value;
+        {
+            if (location.field)
+                (*settings).*location.field = location.value;
+        }
         settings->RootDir = settings->HtmlDir;
+        settings->DB3 = database.inUse;
     }
     return index;
 }

@@ -152,7 +152,6 @@ void Settings::Load()
         return;
 
     ChooseDatapath(record, global);
-    m_loadedDatapath = record.Datapath.Get();
     SetDefaultFields(record);
     LoadStoredValues(record);
     ILKodakSetPhotoCDMaxResolution(record.PhotoCDMaxResolution);

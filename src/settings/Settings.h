@@ -453,7 +453,6 @@ private:
     SettingsData* m_record = nullptr;
     std::unique_ptr<SettingsData> m_privateRecord; // Stands in when there is no shared memory.
 
-    CString m_loadedDatapath;
     CString m_fontSettings;
     CString m_tempDatabase;
     CString m_cacheDir;

@@ -48,6 +48,13 @@ ValueForm Text(SharedText<Width>& field, const char* fallback, int maxLength = W
             [&field](const StoredEntry& entry) { entry.WriteText(field.Get()); }};
 }
 
+// A text whose setter keeps all that its field can hold loads as much.
+template <int Width>
+ValueForm WholeText(SharedText<Width>& field, const char* fallback)
+{
+    return Text(field, fallback, SharedText<Width>::kMaxLength);
+}
+
 // A path whose default lies in the folder of the record's data path, if that is an ini file.
 ValueForm Location(SharedPath& field, const SettingsData& record, const char* inDataFolder);
 

@@ -3,12 +3,24 @@
 #include "EndlessSource.h"
 #include "SampleSetup.h"
 
+#include "framework/ScopeGuard.h"
+
+#include <algorithm>
 #include <iterator>
+#include <random>
+#include <string>
 
 namespace
 {
 
 using Cancel = SampleSetup;
+
+CString WindowsFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetWindowsDirectoryA(folder, sizeof folder);
+    return CString(folder) + '\\';
+}
 
 TEST_F(Cancel, OnEachPageBeforeTheCopy)
 {
@@ -25,6 +37,37 @@ TEST_F(Cancel, OnEachPageBeforeTheCopy)
         ASSERT_TRUE(Leave(kPages[last], last == 0 ? "DoNotAccept" : "Cancel"));
         ASSERT_TRUE(Ends());
         ExpectNotInstalled();
+    }
+}
+
+TEST_F(Cancel, ASetupDescriptionThatDoesNotDescribeTheProductEndsTheSetupAtOnce)
+{
+    constexpr const char* kDescription = "D:\\Setup\\Ambro.ini";
+    const std::string intact = ReadWholeFile(kDescription);
+    const ScopeGuard restore([&] { WriteWholeFile(kDescription, intact); });
+    std::string otherProduct = intact;
+    otherProduct.replace(otherProduct.find("_KWGallery_SetupInfo]"), 10, "_Other");
+    std::mt19937 random(20000);
+    std::string noise(20000, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+
+    // An empty text stands for a missing file, which has no backup either.
+    for (const std::string& description : {noise, otherProduct, std::string()})
+    {
+        if (description.empty())
+        {
+            DeleteFileA(kDescription);
+            DeleteFileA(CString(kDescription) + ".bak");
+        }
+        else
+            WriteWholeFile(kDescription, description);
+        Start(kFromArchive);
+        ASSERT_TRUE(Answer(kDescription, kFirst));
+        ASSERT_TRUE(Ends());
+        ExpectNotInstalled();
+        EXPECT_FALSE(Exists(m_program) || Exists(m_data));
+        EXPECT_FALSE(Exists(WindowsFolder() + "Ambro.ini"));
+        EXPECT_EQ(RegisteredFolder(), "");
     }
 }
 

@@ -48,6 +48,24 @@ TEST_F(Datapaths, TheFirstEntryReachesTheRecordAtOnce)
     EXPECT_STREQ(Settings::GetImagesDir("My.mdb"), "images");
 }
 
+TEST_F(Datapaths, TheRecordKeepsTheDatabaseThatTheIniFileHolds)
+{
+    for (const char* name : {"Given", "Empty"})
+    {
+        SCOPED_TRACE(name);
+        MakeFolders(Root(name));
+        Store(Ini(name), "Locations", {{"DataRoot", "X:\\Old\\"}, {"DB3", "X:\\Old\\G\\3.mdb"}});
+        Store(m_globalIni, "Datapaths", {{"Path#", "0"}, {"Path0", Ini(name)}});
+        Settings::InitTheSettings();
+
+        ASSERT_EQ(Add(name, name == CString("Given") ? "My.mdb" : ""), 0);
+        const CString moved = Root(name) + "G\\3.mdb";
+        EXPECT_EQ(Settings::GetDBFileName(), moved);
+        Save();
+        ExpectStored(Ini(name), "Locations", {{"DB3", moved}});
+    }
+}
+
 TEST_F(Datapaths, AMovedDataFolderTakesItsDatabaseAlong)
 {
     for (const char* name : {"A", "B", "C"})

@@ -155,6 +155,21 @@ TEST_F(Preferences, MarkersAndReadOnlyTexts)
     EXPECT_EQ(Settings::GetDateForBrowsing(), CString('x', 255));
 }
 
+TEST_F(Preferences, TextsAsLongAsTheirSettersKeepThemOutliveAReload)
+{
+    const CString filter('f', 259);
+    const CString date('d', 255);
+    const CString watching('w', 255);
+    ASSERT_TRUE(Settings::SetTextFilterDefaultValue(filter));
+    Settings::SetDateForBrowsing(date);
+    Settings::SetFileWatching(watching);
+    Save();
+    Settings::InitTheSettings();
+    EXPECT_EQ(CString(Settings::GetTextFilterDefaultValue().GetString()), filter);
+    EXPECT_EQ(Settings::GetDateForBrowsing(), date);
+    EXPECT_EQ(Settings::GetFileWatching(), watching);
+}
+
 TEST_F(Preferences, TheArchiveCounterStopsAtItsLimits)
 {
     Settings::StartImgArchiveCounter(2, 0);

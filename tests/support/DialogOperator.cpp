@@ -1,6 +1,8 @@
 #include "support/DialogOperator.h"
 
 #include "framework/Window.h"
+#include "resources/MessageBoxIds.h"
+#include "support/Screenshot.h"
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +226,17 @@ WhenDialogOpens::WhenDialogOpens(std::function<void(DialogOperator&)> script)
                         if (user.IsOpen())
                             SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
                     })
+{
+}
+
+WhenMessageBoxOpens::WhenMessageBoxOpens(CString& text, const char* pictureName)
+    : WhenDialogOpens(
+          [&text, pictureName](DialogOperator& user)
+          {
+              text = user.Text(IDC_MESSAGE_TEXT);
+              KeepScreenshot(user.Window(), pictureName);
+              user.Click(IDC_MESSAGE_BUTTON1);
+          })
 {
 }
 

@@ -80,6 +80,14 @@ public:
     explicit WhenDialogOpens(std::function<void(DialogOperator&)> script);
 };
 
+// Reads the text of the next message box into `text`, keeps a picture of it under the name, and presses
+// its first button.
+class WhenMessageBoxOpens : WhenDialogOpens
+{
+public:
+    WhenMessageBoxOpens(CString& text, const char* pictureName);
+};
+
 // Clicks the item of the next pop-up menu whose id the script answers; 0 dismisses the menu.
 class WhenMenuOpens : WindowWatcher
 {

@@ -52,8 +52,9 @@ void DeleteProductKey(const ProductKey& key)
 
 void DropFromGalleryDataPaths(const InstallFolders& folders)
 {
+    // Without a registered folder the list would be looked for in the Windows folder.
     const CString galleryFolder = GetGalleryIniFolder();
-    if (galleryFolder.CompareNoCase(folders.program) == 0)
+    if (galleryFolder.IsEmpty() || galleryFolder.CompareNoCase(folders.program) == 0)
         return;
 
     const IniSection list(galleryFolder + "Ambro.ini", "KWGallery_#_Datapaths");

@@ -23,5 +23,6 @@ std::optional<ProductKey> FindOutdatedProductKey(const CString& programFolder, c
 
 void DeleteProductKey(const ProductKey& key);
 
-// A gallery in another program folder loses this installation's data folder from its list.
+// A gallery in another program folder loses this installation's data folder from its list. Without a
+// registered gallery there is no list.
 void DropFromGalleryDataPaths(const InstallFolders& folders);

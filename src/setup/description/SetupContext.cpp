@@ -34,6 +34,12 @@ bool RegisterIniFolder(const CString& folder)
     return true;
 }
 
+void ForgetIniFolder()
+{
+    g_ProductStore.RemoveIniFilePath();
+    Settings::InitTheSettings();
+}
+
 void RestorePreviousIniFolder()
 {
     const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;

@@ -65,6 +65,10 @@ bool IsPhotoProduct();
 // Makes the product look for its settings in that folder. False when the registry refuses.
 bool RegisterIniFolder(const CString& folder);
 
+// For a first installation whose folders are refused after RegisterIniFolder: the product has no
+// registered ini folder again, and its settings are not loaded.
+void ForgetIniFolder();
+
 // For a setup that is given up after the folders were confirmed: the product's settings are those of
 // the earlier installation again, with the data folder that was active there.
 void RestorePreviousIniFolder();

@@ -142,6 +142,15 @@ void OpenSetupContext()
     OpenStoreOfFolderName(ReadSetupInfoPath("FolderName", "\\Kestwyn\\"));
 }
 
+CString FindUnusableSetupDescription()
+{
+    // Without its identity the store has no file: that identity is missing from the product description.
+    BtString file;
+    if (g_SetupStore.GetIniFilePath(&file) != KWRegistry::kOk)
+        return WithBackslash(GetExecutableFolder()) + "Vimre.inf";
+    return g_SetupStore.HasIniSection(SetupSectionName("SetupInfo")) ? CString() : CString(file.GetString());
+}
+
 void CentrePageOnBackground(Page& page)
 {
     const Picture* const background = g_BackgroundPicture.Get();

@@ -127,11 +127,7 @@ void FinishOK::Exit_clk(const char*)
 void FinishOK::StartGame(const char*)
 {
     TraceLog::StopLogging(/*deleteFile=*/true);
-
-    // A launcher that has been told of the end starts nothing any more.
-    LauncherNotifyFinished();
-    SetLauncherDispatcher("");
-    LauncherCreateProcess(GetArgument());
+    StartProductAtTheEnd(GetArgument());
 
     RunCleanUpCommand();
     Return(0);

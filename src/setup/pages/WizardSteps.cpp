@@ -1,6 +1,7 @@
 #include "setup/pages/WizardSteps.h"
 
 #include "engine/Page.h"
+#include "foundation/Launcher.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Exception.h"
@@ -54,6 +55,14 @@ void CancelWizard(Page& page)
     RestorePreviousIniFolder();
     DeleteSetupKey();
     page.Goto(wizard::kExitPage);
+}
+
+void StartProductAtTheEnd(const char* command)
+{
+    // A launcher that has been told of the end starts nothing any more.
+    LauncherNotifyFinished();
+    SetLauncherDispatcher("");
+    LauncherCreateProcess(command);
 }
 
 void Option::ShowOn(OnButton* button) const

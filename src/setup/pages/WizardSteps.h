@@ -26,6 +26,10 @@ inline constexpr const char* kExitPage = "KestwynPage";
 // confirmed, so an earlier installation always gets its registered ini folder back.
 void CancelWizard(Page& page);
 
+// Starts the product as the wizard ends: here, in the program's folder and shown as the program
+// decides, and not through the program that started the setup, which is told of the end first.
+void StartProductAtTheEnd(const char* command);
+
 // Something that the user chooses with a check box.
 struct Option
 {

@@ -16,9 +16,11 @@ namespace
 
 constexpr std::string_view kLineBreak = "\r\n";
 
+// False after an error of the file, which GetLastError then tells.
 template <class Operation>
 bool Succeeds(Operation operation)
 {
+    DWORD error = ERROR_SUCCESS;
     try
     {
         operation();
@@ -27,8 +29,10 @@ bool Succeeds(Operation operation)
     catch (CFileException* caught)
     {
         const std::unique_ptr<CException> exception(caught);
-        return false;
+        error = caught->m_lOsError;
     }
+    SetLastError(error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT);
+    return false;
 }
 
 std::string ReadText(CFile& file)
@@ -103,7 +107,9 @@ bool InstalledFilesList::Save(const PathSet& entries) const
         });
     if (written && MoveFileExA(temporary, m_path, MOVEFILE_REPLACE_EXISTING))
         return true;
+    const DWORD error = GetLastError();
     DeleteFileA(temporary);
+    SetLastError(error);
     return false;
 }
 

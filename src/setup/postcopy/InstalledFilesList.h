@@ -28,7 +28,8 @@ public:
     // Adds the file's entries, and its own path, to the set.
     bool Load(PathSet& entries) const;
 
-    // Replaces the file by one with exactly these entries. After a failure it is as it was.
+    // Replaces the file by one with exactly these entries. After a failure it is as it was, and
+    // GetLastError tells why.
     bool Save(const PathSet& entries) const;
 
     // Appends the entries that the file lacks, and leaves only those in the set.

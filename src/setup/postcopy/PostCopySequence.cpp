@@ -1,5 +1,6 @@
 #include "setup/postcopy/PostCopySequence.h"
 
+#include "Controls/messagebox/LVXMessageBox.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/Programs.h"
@@ -7,6 +8,7 @@
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
 #include "setup/copy/CopyFiles.h"
+#include "setup/copy/FileCopier.h"
 #include "setup/description/ProductNames.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
@@ -93,7 +95,13 @@ bool PostCopySequence::Run()
     RegisterOtherComponents();
     WriteSettings();
     SortOutCreatedPaths();
-    const bool isListSaved = SaveUninstallList();
+    if (!SaveUninstallList())
+    {
+        // What could not be removed again is no installation: nothing more is registered or run.
+        GiveUpWithoutList();
+        CleanUp();
+        return false;
+    }
     RegisterPluginFolder();
     g_ProductStore.FlushIni();
 
@@ -104,7 +112,7 @@ bool PostCopySequence::Run()
     programs.StartServices();
     const bool isConfirmed = programs.RunConfirmedPrograms();
     CleanUp();
-    return isListSaved && isConfirmed;
+    return isConfirmed;
 }
 
 // Older versions kept their uninstall information among the settings.
@@ -232,12 +240,22 @@ bool PostCopySequence::SaveUninstallList()
 {
     if (!InstalledFilesList(m_listPath).Save(m_uninstallPaths))
     {
+        m_listError = GetLastError();
         Trace("   --> CopyFiles UninstallInfo falied to write!!");
         return false;
     }
     g_ProductStore.WriteIniString(kSetupSection, InstalledFilesList::kKey, m_listPath);
     Trace("   --> CopyFiles UninstallInfo written");
     return true;
+}
+
+void PostCopySequence::GiveUpWithoutList()
+{
+    const CString text = FormatChecked(m_page.StringLocalize("UNINSTALL_LIST_NOT_SAVED"), m_displayName,
+                                       DescribeFileError(m_listPath, m_listError));
+    Trace("       ERROR: %s", text);
+    LVXMessageBox(&m_page, text, "COMMON_CANCEL");
+    m_page.Abandon();
 }
 
 void PostCopySequence::RegisterPluginFolder()

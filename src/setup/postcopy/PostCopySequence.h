@@ -6,6 +6,8 @@
 #include "setup/postcopy/InstalledFilesList.h"
 #include "setup/postcopy/PostCopyProgress.h"
 
+#include <windows.h>
+
 class CopyFiles;
 class IShortcutMaker;
 struct ProgramsMenuEntry;
@@ -20,7 +22,8 @@ public:
 
     // Empties the created files and g_CreatedFolders into the uninstall list, and is false when
     // that could not be saved or an import has not confirmed its work. The page's run loop turns while
-    // a program is waited for, and an import that ends unconfirmed makes the page abandon the installation.
+    // a program is waited for. A list that cannot be saved, and an import that ends unconfirmed, make
+    // the page abandon the installation; without the list, no program is run.
     bool Run();
 
 private:
@@ -34,6 +37,7 @@ private:
     void WriteSettings();
     void SortOutCreatedPaths();
     bool SaveUninstallList();
+    void GiveUpWithoutList();
     void RegisterPluginFolder();
     void CleanUp();
 
@@ -47,6 +51,7 @@ private:
     const PostCopyProgress m_progress;
 
     CString m_listPath;
+    DWORD m_listError = ERROR_SUCCESS;
     PathSet m_uninstallPaths;
     PathSet m_cleanUpPaths; // Needed only by the programs that the sequence runs.
 };

@@ -65,9 +65,9 @@ protected:
                                         .View());
     }
 
-    static ChildProcess Start(const CString& steps)
+    static ChildProcess Start(const CString& steps, const char* program = "SettingsPeer.exe")
     {
-        return ChildProcess(BesideTestProgram("SettingsPeer.exe ") + steps);
+        return ChildProcess(BesideTestProgram(program) + ' ' + steps);
     }
 
     // Starts a peer that takes its first steps, waits for Finish and then takes the others.
@@ -119,6 +119,18 @@ TEST_F(Sharing, AReloadReachesEveryoneButKeepsTheDataPathWhileOthersRun)
     WritePrivateProfileStringA("KWLumbra_#_Preferences", "StandardDesignsetID", "9", m_dataIni);
     EXPECT_EQ(Start("reload-with-datapath 1 expect-datapath 0").Wait(), 0u);
     EXPECT_EQ(Finish(first), 0u);
+}
+
+TEST_F(Sharing, AProgramThatHasNotLoadedRaisesTheThresholdOfTheDataPathInUse)
+{
+    const ChildProcess first = StartAndPause("", "");
+    EXPECT_EQ(Start("expect-compact 50 raise-compact 80 expect-compact 80", "SettingsInsider.exe").Wait(),
+              0u);
+    EXPECT_THAT(ReadWholeFile(m_globalIni), testing::Not(testing::HasSubstr("CompactDB")));
+
+    // The first process saves the record over the stored value as it ends.
+    EXPECT_EQ(Finish(first), 0u);
+    EXPECT_EQ(GetIniText(m_dataIni, "KWLumbra_#_Preferences", "CompactDBIfExeedMB"), "80");
 }
 
 TEST_F(Sharing, NothingIsSavedThatWasNotLoaded)

@@ -345,6 +345,14 @@ TEST_F(CopyingPage, AnEarlierGalleryLosesItsOldKeyAndThisDataFolder)
                 HasSubstr("Path#=1\r\nNextActivePath=0\r\nName0=Other\r\nPath0=E:\\KWDD.ini\r\n"));
 }
 
+TEST_F(CopyingPage, WithoutARegisteredGalleryNoListOfDataFoldersIsWritten)
+{
+    char windows[MAX_PATH] = "";
+    GetWindowsDirectoryA(windows, sizeof windows);
+    m_wizard->Open("CopyFiles");
+    EXPECT_FALSE(Exists(CString(windows) + "\\Ambro.ini"));
+}
+
 TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
 {
     const CString script = m_setup.Path("Tools (x86)\\clean.bat");

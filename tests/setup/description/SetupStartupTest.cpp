@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 namespace
 {
 
@@ -69,6 +73,24 @@ TEST_F(SetupStartup, ARegisteredIniFolderMakesItsHomeDriveTheHome)
     SetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Setup\\1\\IniFilePath", nullptr, m_folder.Path());
     OpenSetupContext();
     EXPECT_EQ(g_SourceFolder, "E:\\ToInstallDir\\");
+}
+
+TEST_F(SetupStartup, ADescriptionThatDoesNotDescribeTheProductIsNamed)
+{
+    const CString description = BesideTestProgram("Ambro.ini");
+    Arrange("", "AppName=Kestwyn\r\n");
+    OpenSetupContext();
+    EXPECT_EQ(FindUnusableSetupDescription(), "");
+
+    std::mt19937 random(16);
+    std::string noise(20000, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    for (const std::string& content : {noise, std::string("[S_#_Other_SetupInfo]\r\nAppName=Other\r\n")})
+    {
+        WriteWholeFile(description, content);
+        OpenSetupContext();
+        EXPECT_EQ(FindUnusableSetupDescription(), description);
+    }
 }
 
 TEST_F(SetupStartup, OnlyAnExactYesChoosesThePartsOfTheBasicEdition)

@@ -166,13 +166,22 @@ TEST_F(FoldersPage, ARefusalLeavesNothingBehindAndBringsTheProposalBack)
     ExpectRefusal(Path("File\\Program"), m_newData, Path("File\\Program\\\" could not be created"));
     ExpectRefusal(m_newProgram, Path("File\\Data"), Path("File\\Data\\\" could not be created"));
 
-    // No lasting key can be made below a volatile one.
+    // The data folder's own file is read only once the program folder is registered.
+    const CString tooLong = "C:\\" + CString('g', 300) + '\\';
+    Store(Path("Long\\KWDD.ini"), "Locations", {{"Galleries", tooLong}});
+    ExpectRefusal(m_newProgram, Path("Long"), "The name of the data folder is too long");
+
+    // No lasting key can be made below a volatile one, which takes the place of what a refusal may
+    // leave of the hand-over key.
     for (const char* blocked :
          {"Software\\Branthe\\Lorvex - Setup", "Software\\Branthe\\Kestwyn Gallery\\3.0"})
     {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, blocked);
         UniqueKey key;
+        DWORD disposition = 0;
         RegCreateKeyExA(HKEY_LOCAL_MACHINE, blocked, 0, nullptr, REG_OPTION_VOLATILE, KEY_READ, nullptr,
-                        key.Put(), nullptr);
+                        key.Put(), &disposition);
+        ASSERT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY)) << blocked;
         ExpectRefusal(m_newProgram, m_newData, "Nothing can be saved there");
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, blocked);
     }
@@ -324,6 +333,7 @@ TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)
     std::string report;
     EXPECT_TRUE(WaitUntil([&] { return !(report = ReadWholeFile(Path("Report.txt"))).empty(); }));
     EXPECT_THAT(report, StartsWith((m_oldProgram + "KW.exe|").GetString()));
+    EXPECT_THAT(report, testing::EndsWith(('|' + WithoutBackslash(m_oldProgram)).GetString()));
 }
 
 } // namespace

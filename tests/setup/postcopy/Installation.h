@@ -30,7 +30,10 @@ protected:
                        "text txt_Contrib at=110,280 size=420,20\n");
         WriteWholeFile(Path("Project\\Pages\\FinishOK.page"), "page\n");
         WriteWholeFile(Path("Project\\Pages\\KestwynPage.page"), "page\n");
-        WriteWholeFile(Path("Project\\Strings\\English.strings"), "COPY_REBOOT = %s restarts Windows\n");
+        WriteWholeFile(Path("Project\\Strings\\English.strings"),
+                       "COPY_REBOOT = %s restarts Windows\n"
+                       "UNINSTALL_LIST_NOT_SAVED = No list for %s in\\n%s\n"
+                       "COMMON_CANCEL = Cancel\n");
         m_wizard.emplace(Path("Project"), GetFirstPageClass());
 
         MakeFolders(Path("Menu"));

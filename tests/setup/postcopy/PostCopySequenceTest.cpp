@@ -258,12 +258,37 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysAfterAnUnconfirmedImport)
         HoldsInOrder(m_log.Take(), {"exit code 0x3", "without success confirmation", "Morvix.dll failed"}));
 }
 
-TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSpelling)
+TEST_F(AfterTheCopy, AListThatCannotBeSavedEndsTheSetupAndKeepsThePreviousInstallation)
 {
     InstallPrevious();
     MakeFolders(Target("KWUninstall.ini"));
-    ASSERT_EQ(Install(), "FinishOK");
+    Offer("run.bat", "@echo ran> run.txt\r\n");
+    m_setup.Set("SetupInfo", "Run0", "%DEST%run.bat");
+    CString message;
+    {
+        const WhenMessageBoxOpens answer(message, "uninstall-list-not-saved");
+        ASSERT_EQ(Install(), "KestwynPage");
+    }
+    const CString place = Target("KWUninstall.ini:\n");
+    EXPECT_THAT(message.GetString(), HasSubstr(("No list for Kestwyn Netra in\n" + place).GetString()));
     EXPECT_THAT(m_log.Take(), HasSubstr("UninstallInfo falied to write!!"));
+
+    // Nothing more is registered or run, and the settings are the previous installation's again.
+    for (int index = 0; index < 3; ++index)
+        EXPECT_NE(PluginFolder(index), Target("PlugIns\\"));
+    EXPECT_FALSE(Exists(Target("run.txt")));
+    EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, CString(ProductDescription::kRegistryKey) + "\\IniFilePath",
+                              nullptr),
+              Path("Old\\"));
+    m_previousFiles.erase("Ambro.ini");
+    EXPECT_THAT(ReadFileTree(Path("Old\\")), testing::IsSupersetOf(m_previousFiles));
+}
+
+TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSpelling)
+{
+    InstallPrevious();
+    MakeFolders(Target());
+    g_ProductStore.SetIniFilePath(Target());
     RemoveObsoleteFiles(Path("Old\\"), Target());
     EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
 

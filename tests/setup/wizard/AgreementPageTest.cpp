@@ -177,10 +177,9 @@ TEST_F(AgreementPage, AShortMissingOrDamagedTextDoesNotScroll)
     EXPECT_EQ(Knob(), 193);
 }
 
-TEST_F(AgreementPage, CanBeDeclinedWithoutDescriptionOrBackground)
+TEST_F(AgreementPage, CanBeDeclinedWithoutBackground)
 {
-    for (const char* name : {"Ambro.ini", "Vimre.inf", "Back.jpg"})
-        DeleteFileA(BesideTestProgram(name));
+    DeleteFileA(BesideTestProgram("Back.jpg"));
     {
         const WhenDialogOpens dismiss(
             [](DialogOperator& user)
@@ -194,6 +193,22 @@ TEST_F(AgreementPage, CanBeDeclinedWithoutDescriptionOrBackground)
     wizard->Click("DoNotAccept");
     EXPECT_EQ(wizard->GetPage(), nullptr);
     EXPECT_FALSE(SetupKey::Open(SetupKey::kContrib));
+}
+
+TEST_F(AgreementPage, EndsTheSetupAtOnceWhenTheDescriptionHasNothingForTheProduct)
+{
+    const CString description = BesideTestProgram("Ambro.ini");
+    WriteWholeFile(description, "[KWSetup_#_Other_SetupInfo]\r\nAppName=Other\r\n");
+    CString message;
+    {
+        const WhenMessageBoxOpens answer(message, "description-refused");
+        Start();
+    }
+    EXPECT_THAT(
+        message.GetString(),
+        HasSubstr(("Setup cannot read what to install for Kestwyn from\n" + description).GetString()));
+    EXPECT_EQ(wizard->GetPage(), nullptr);
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Branthe"));
 }
 
 TEST_F(AgreementPage, AcceptingTestsTheDatabaseAndGoesOn)

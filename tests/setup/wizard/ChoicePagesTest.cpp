@@ -112,6 +112,15 @@ TEST_F(ChoicePages, ContentsCountTowardsTheSpaceAndAreHandedOver)
     EXPECT_EQ(key.GetText("TutFil1"), "");
 }
 
+TEST_F(ChoicePages, APlainFileCountsWhereTheCopyReadsIt)
+{
+    Describe("SetupDirs", "Dir0", "");
+    Describe("SetupFiles", "File0", "Big.bin");
+    WriteWholeFile("C:\\Product\\Big.bin", std::string(2 << 20, ' '));
+    Visit("Selector2Page");
+    EXPECT_EQ(wizard->TextOf("tx_sel2_diskspace"), "Space needed: 3 MB");
+}
+
 TEST_F(ChoicePages, AnArchiveOffersAtMostTheStandardSet)
 {
     Visit("Selector2Page", kFromArchive);

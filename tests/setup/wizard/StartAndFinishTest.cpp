@@ -60,6 +60,8 @@ TEST_F(FinishPage, OtherProductsGetTheirOwnButtonAndAWayOut)
 {
     for (const auto& [product, button] : {std::pair("Pobbleton", "HowToPlay"), {"Skiravel", "ChangeDisp"}})
     {
+        WritePrivateProfileStringA(Formatted("KWSetup_#_%s_SetupInfo", product), "AppName", product,
+                                   BesideTestProgram("Ambro.ini"));
         Start(CString("SetupProgram=") + product);
         wizard->Open("FinishOK");
         EXPECT_TRUE(wizard->Find(button)) << product;

@@ -1,11 +1,14 @@
 #include "setup/pages/agreement/LizencePage.h"
 
+#include "Controls/messagebox/LVXMessageBox.h"
 #include "components/GroupMembership.h"
 #include "engine/Services.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/KWCommandLine.h"
+#include "foundation/Launcher.h"
 #include "foundation/Module.h"
 #include "foundation/TraceLog.h"
+#include "setup/description/ProductNames.h"
 #include "setup/description/RestartState.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
@@ -81,6 +84,11 @@ LizencePage::LizencePage(const PageArguments& arguments) : Page(arguments)
     AddScrollBar();
     Page::InitWithSubclass();
     InitSetupContext(*this);
+    if (const CString description = FindUnusableSetupDescription(); !description.IsEmpty())
+    {
+        RefuseUnusableDescription(description);
+        return;
+    }
 
     g_HelpLanguages = FindHelpLanguages();
     UseLanguage(FallBackOnLanguage(g_LanguageLetter, g_HelpLanguages));
@@ -115,6 +123,17 @@ void LizencePage::RefuseUnsupportedWindows(const SetupEdition& edition)
         OpenInBrowser(StringLocalize("COMMON_INET_HOMEPAGE"));
     Trace("%s", text);
     ExitProcess(0);
+}
+
+// Before anything has been changed, since there is nothing to install.
+void LizencePage::RefuseUnusableDescription(const CString& file)
+{
+    const CString text = FormatChecked(StringLocalize("SETUP_DESCRIPTION_UNUSABLE"),
+                                       GetProductDisplayName(g_ProductShortName), file);
+    Trace("       ERROR: %s", text);
+    LVXMessageBox(this, text, "COMMON_EXIT");
+    LauncherNotifyFinished();
+    Return(0);
 }
 
 void LizencePage::AddButtons()

@@ -27,8 +27,9 @@ private:
 };
 
 // The wizard's first page. It refuses a Windows on which the product does not run, by ending the
-// process; chooses the language; opens the setup context; and shows the licence agreement, or to a
-// user who may not install the reason why.
+// process; chooses the language; opens the setup context and ends the wizard when the setup
+// description does not describe the product; and shows the licence agreement, or to a user who may
+// not install the reason why.
 class LizencePage : public Page
 {
     KW_PAGE_CLASS(LizencePage)
@@ -52,6 +53,7 @@ private:
     static constexpr CSize kTextSize{474, 267};
 
     void RefuseUnsupportedWindows(const SetupEdition& edition);
+    void RefuseUnusableDescription(const CString& file);
     void AddButtons();
     void ShowAgreement();
     void DressWindow(const SetupEdition& edition);

@@ -25,7 +25,7 @@ std::uint64_t FolderSize(const CString& entry, bool recursive)
 
 std::uint64_t FileSize(const CString& entry)
 {
-    const std::optional<CopyJob> job = PlanFileJob({g_SetupArchive.get(), {}, {}}, entry);
+    const std::optional<CopyJob> job = PlanFileJob({g_SetupArchive.get(), g_SourceFolder, {}}, entry);
     return job ? job->size : 0;
 }
 

@@ -10,7 +10,8 @@
 // The files in a source folder. Only plain folders are searched recursively.
 std::uint64_t FolderSize(const CString& entry, bool recursive);
 
-// A plain file is looked for from the current folder.
+// A plain file that is named without a drive or a leading backslash lies in the source folder, where
+// the copy reads it.
 std::uint64_t FileSize(const CString& entry);
 
 // All folders and files that the setup description lists.

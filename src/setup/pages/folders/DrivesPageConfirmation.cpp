@@ -27,7 +27,7 @@ namespace
 void StartInstalledProduct(const CString& folder)
 {
     Trace(DrivesPage::kTraceSource, "   --> Drives setup exit by call KW");
-    WinExec(QuotePath(folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe")), SW_HIDE);
+    StartProductAtTheEnd(QuotePath(folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe")));
 }
 
 void HandOver(const CString& programFolder, const DataLocations& data)
@@ -143,7 +143,12 @@ bool DrivesPage::SetUpFolders()
         Settings::InitTheSettings();
     const std::optional<DataLocations> data = RegisterDataFolder(m_DataPath);
     if (!data)
+    {
+        // An earlier installation gets its ini folder back with the re-check; a first one had none.
+        if (g_ReplacedIniFolder.IsEmpty())
+            ForgetIniFolder();
         return Refuse("DRV_INVALID_DATAPATHNAME");
+    }
     HandOver(m_ProgramPath, *data);
 
     // Neither a roll-back nor the uninstaller is to remove the data folder.

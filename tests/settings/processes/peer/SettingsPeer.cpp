@@ -1,5 +1,6 @@
 // A program of the family, linked to KWSetup.dll. It takes the steps on its command line, each a
-// verb and an argument, and ends with 0 when every expectation was met.
+// verb and an argument, and ends with 0 when every expectation was met. Built with the library's
+// code inside, it also reaches operations that the library does not export.
 
 #include "framework/Handle.h"
 #include "settings/Settings.h"
@@ -18,6 +19,20 @@ bool TakeStep(std::string_view verb, const char* argument)
         return CString(argument) == Settings::GetDBFileName();
     if (verb == "expect-datapath")
         return Settings::GetActiveDatapath(true) == std::atoi(argument);
+#ifdef KW_BUILDING_LIBRARY
+    if (verb == "expect-compact")
+    {
+        int megabytes = 0;
+        int percent = 0;
+        Settings::GetCompactDB(0, &megabytes, &percent);
+        return megabytes == std::atoi(argument) && Settings::GetCompactDBIfExeedMB() == megabytes;
+    }
+    if (verb == "raise-compact")
+    {
+        Settings::RaiseCompactDBIfExeedMB(0, std::atoi(argument));
+        return true;
+    }
+#endif
 
     if (verb == "design")
         Settings::SetDefaultDesignset(std::atoi(argument));
