@@ -95,10 +95,9 @@ bool PostCopySequence::Run()
     RegisterOtherComponents();
     WriteSettings();
     SortOutCreatedPaths();
+    // What could not be removed again is no installation: nothing more is registered or run.
     if (!SaveUninstallList())
     {
-        // What could not be removed again is no installation: nothing more is registered or run.
-        GiveUpWithoutList();
         CleanUp();
         return false;
     }
@@ -240,8 +239,9 @@ bool PostCopySequence::SaveUninstallList()
 {
     if (!InstalledFilesList(m_listPath).Save(m_uninstallPaths))
     {
-        m_listError = GetLastError();
+        const DWORD error = GetLastError();
         Trace("   --> CopyFiles UninstallInfo falied to write!!");
+        GiveUpWithoutList(error);
         return false;
     }
     g_ProductStore.WriteIniString(kSetupSection, InstalledFilesList::kKey, m_listPath);
@@ -249,10 +249,10 @@ bool PostCopySequence::SaveUninstallList()
     return true;
 }
 
-void PostCopySequence::GiveUpWithoutList()
+void PostCopySequence::GiveUpWithoutList(DWORD error)
 {
     const CString text = FormatChecked(m_page.StringLocalize("UNINSTALL_LIST_NOT_SAVED"), m_displayName,
-                                       DescribeFileError(m_listPath, m_listError));
+                                       DescribeFileError(m_listPath, error));
     Trace("       ERROR: %s", text);
     LVXMessageBox(&m_page, text, "COMMON_CANCEL");
     m_page.Abandon();

@@ -36,8 +36,9 @@ private:
     void RegisterOtherComponents();
     void WriteSettings();
     void SortOutCreatedPaths();
+    // False after telling the user why the list could not be saved and abandoning the installation.
     bool SaveUninstallList();
-    void GiveUpWithoutList();
+    void GiveUpWithoutList(DWORD error);
     void RegisterPluginFolder();
     void CleanUp();
 
@@ -51,7 +52,6 @@ private:
     const PostCopyProgress m_progress;
 
     CString m_listPath;
-    DWORD m_listError = ERROR_SUCCESS;
     PathSet m_uninstallPaths;
     PathSet m_cleanUpPaths; // Needed only by the programs that the sequence runs.
 };
