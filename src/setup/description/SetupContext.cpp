@@ -3,11 +3,30 @@
 #include "foundation/KWCommandLine.h"
 #include "settings/Settings.h"
 
+#include <utility>
+
 namespace
 {
 
 // The active data path of the settings in g_ReplacedIniFolder.
 int g_replacedDatapath = 0;
+
+// The folder that RegisterIniFolder put in place; empty once it has been taken back.
+CString g_registeredFolder;
+
+CString ReadIniFolder()
+{
+    BtString folder;
+    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &folder);
+    return folder.GetString();
+}
+
+// The product has no registered ini folder, and its settings are not loaded.
+void ForgetIniFolder()
+{
+    g_ProductStore.RemoveIniFilePath();
+    Settings::InitTheSettings();
+}
 
 } // namespace
 
@@ -24,20 +43,14 @@ bool IsPhotoProduct()
 
 bool RegisterIniFolder(const CString& folder)
 {
-    BtString replaced;
-    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &replaced);
+    const CString replaced = ReadIniFolder();
     const int datapath = Settings::GetActiveDatapath(/*current=*/false);
     if (g_ProductStore.SetIniFilePath(folder) != KWRegistry::kOk)
         return false;
-    g_ReplacedIniFolder = replaced.GetString();
+    g_ReplacedIniFolder = replaced;
     g_replacedDatapath = datapath;
+    g_registeredFolder = folder;
     return true;
-}
-
-void ForgetIniFolder()
-{
-    g_ProductStore.RemoveIniFilePath();
-    Settings::InitTheSettings();
 }
 
 void RestorePreviousIniFolder()
@@ -53,4 +66,14 @@ void RestorePreviousIniFolder()
 
     // The settings are written back when the process ends, and must not be the new folder's then.
     Settings::InitTheSettings();
+}
+
+void WithdrawIniFolder()
+{
+    const CString registered = std::exchange(g_registeredFolder, CString());
+    if (!g_ReplacedIniFolder.IsEmpty())
+        RestorePreviousIniFolder();
+    else if (!registered.IsEmpty() && ReadIniFolder().CompareNoCase(registered) == 0)
+        ForgetIniFolder(); // Unless another program has registered a folder since.
+    g_ReplacedIniFolder.Empty();
 }

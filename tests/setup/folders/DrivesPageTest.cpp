@@ -234,6 +234,30 @@ TEST_F(FoldersPage, AnEarlierInstallationSurvivesBackAndCancelAfterTheConfirmati
     EXPECT_EQ(Settings::GetBaseDir(), m_oldProgram);
 }
 
+TEST_F(FoldersPage, AFirstInstallationLeavesNoRegistrationBehindAfterBackOrCancel)
+{
+    for (const bool comesBack : {true, false})
+    {
+        Open();
+        Enter(m_newProgram, m_newData);
+        m_wizard->Click("Ok");
+        ASSERT_EQ(RegisteredIniFolder(), m_newProgram);
+        if (comesBack)
+        {
+            Open();
+            EXPECT_EQ(Program(), m_defaultProgram);
+            EXPECT_EQ(RegisteredIniFolder(), "");
+            m_wizard->Click("Cancel");
+        }
+        else
+        {
+            CancelWizard(*m_wizard->GetPage());
+        }
+        EXPECT_EQ(RegisteredIniFolder(), "") << comesBack;
+        EXPECT_FALSE(Settings::IsLoaded()) << comesBack;
+    }
+}
+
 TEST_F(FoldersPage, AnEarlierInstallationGetsItsDataFolderBack)
 {
     InstallEarlier();
