@@ -40,6 +40,8 @@ button Stop at=500,20 size=100,30 label=txt_Stop ondemand onclick="call ShowReal
     {"Strings\\English.strings", R"(COMMON_STOP = Stop
 COPY_FILES = Copying %s
 COPY_FILES_DONE = %d%% done
+COPY_NO_PROGRAM_FOLDER = Nowhere to install
+COPY_NO_SOURCES = Nothing to install in %s
 CREATING_START_MENU_ENTRIES = Menu of %s
 INSTANCES_RUNNING_ERROR = Close the %s %s
 INSTANCES_RUNNING_ERROR_PROCESS = program
@@ -276,7 +278,7 @@ TEST_F(CopyingPage, FindingNoneOfTheListedSourcesIsAnError)
 {
     m_setup.Set("SetupDirs", "Dir0", "Bin\\");
     m_setup.Set("SetupFiles", "File0", "a.txt");
-    const WhenDialogOpens answer(Answer(kFirstButton, g_SourceFolder));
+    const WhenDialogOpens answer(Answer(kFirstButton, "Nothing to install in " + g_SourceFolder));
     EXPECT_EQ(Run(), "KestwynPage");
     EXPECT_THAT(ReadFileTree(Target()), IsEmpty());
 }
@@ -285,7 +287,7 @@ TEST_F(CopyingPage, WithoutTheHandOverKeyNothingIsCopied)
 {
     OfferOneFile();
     DeleteSetupKey();
-    const WhenDialogOpens answer(Answer(kFirstButton, "which folder"));
+    const WhenDialogOpens answer(Answer(kFirstButton, "Nowhere to install"));
     EXPECT_EQ(Run(), "KestwynPage");
     EXPECT_FALSE(Exists("a.txt"));
 }
