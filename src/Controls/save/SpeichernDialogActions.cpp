@@ -63,7 +63,7 @@ void SpeichernDialog::OnNewFolder()
     if (name.IsEmpty() || !m_tree.GetSelectedPath(folder))
         return;
 
-    const NewFolder made = MakeNewFolder(name, folder, true);
+    const NewFolder made = MakeNewFolder(name, folder, /*folderUsable=*/true);
     if (made.outcome == NewFolder::kExists)
         return Warn(FormatChecked(Text("GS_FOLDEREXISTS_FOLDER"), made.path));
     if (made.outcome == NewFolder::kCannotMake)
