@@ -201,7 +201,7 @@ void CopyFiles::FailWith(const char* errorText)
 void CopyFiles::Abandon()
 {
     m_engine.Stop();
-    RestorePreviousIniFolder();
+    AbandonIniFolder();
     Goto("KestwynPage");
 }
 

@@ -33,7 +33,8 @@ public:
     void CreateProgressBitmap() { m_bar.emplace(*this); }
     void DestroyProgressBitmap() { m_bar.reset(); }
 
-    // Gives the installation up and leaves the wizard. The files copied so far stay.
+    // Gives the installation up and leaves the wizard. The files copied so far stay; the product's
+    // settings are an earlier installation's again, and a first installation leaves no registration.
     void Abandon();
     bool IsStopped() const { return m_engine.IsStopped(); }
 

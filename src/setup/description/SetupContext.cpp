@@ -21,10 +21,29 @@ CString ReadIniFolder()
     return folder.GetString();
 }
 
-// The product has no registered ini folder, and its settings are not loaded.
-void ForgetIniFolder()
+// For a first installation: the product has no registered ini folder again, and its settings are not
+// loaded. Nothing changes when another program has registered a folder since.
+void ForgetRegisteredIniFolder()
 {
+    const CString registered = std::exchange(g_registeredFolder, CString());
+    if (registered.IsEmpty() || ReadIniFolder().CompareNoCase(registered) != 0)
+        return;
     g_ProductStore.RemoveIniFilePath();
+    Settings::InitTheSettings();
+}
+
+// The product's settings are those of the earlier installation again, with the data folder that was
+// active there. Without a replaced folder, the earlier installation is known by its program folder.
+void RestorePreviousIniFolder()
+{
+    const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
+    g_ProductStore.SetIniFilePath(folder);
+
+    // A new data folder for the same program folder was made the active one in that very ini file.
+    if (!g_ReplacedIniFolder.IsEmpty())
+        Settings::SetActiveDatapath(g_replacedDatapath);
+
+    // The settings are written back when the process ends, and must not be the new folder's then.
     Settings::InitTheSettings();
 }
 
@@ -53,27 +72,20 @@ bool RegisterIniFolder(const CString& folder)
     return true;
 }
 
-void RestorePreviousIniFolder()
-{
-    const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
-    if (folder.IsEmpty())
-        return;
-    g_ProductStore.SetIniFilePath(folder);
-
-    // A new data folder for the same program folder was made the active one in that very ini file.
-    if (!g_ReplacedIniFolder.IsEmpty())
-        Settings::SetActiveDatapath(g_replacedDatapath);
-
-    // The settings are written back when the process ends, and must not be the new folder's then.
-    Settings::InitTheSettings();
-}
-
 void WithdrawIniFolder()
 {
-    const CString registered = std::exchange(g_registeredFolder, CString());
-    if (!g_ReplacedIniFolder.IsEmpty())
+    if (g_ReplacedIniFolder.IsEmpty())
+        ForgetRegisteredIniFolder();
+    else
         RestorePreviousIniFolder();
-    else if (!registered.IsEmpty() && ReadIniFolder().CompareNoCase(registered) == 0)
-        ForgetIniFolder(); // Unless another program has registered a folder since.
     g_ReplacedIniFolder.Empty();
+    g_registeredFolder.Empty();
+}
+
+void AbandonIniFolder()
+{
+    if (g_ReplacedIniFolder.IsEmpty() && g_PreviousProgramPath.IsEmpty())
+        ForgetRegisteredIniFolder();
+    else
+        RestorePreviousIniFolder();
 }
