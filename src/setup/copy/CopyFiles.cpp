@@ -201,7 +201,8 @@ void CopyFiles::FailWith(const char* errorText)
 void CopyFiles::Abandon()
 {
     m_engine.Stop();
-    AbandonIniFolder();
+    // Once every file is copied, a first installation stays installed, and so does its settings folder.
+    AbandonIniFolder(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
     Goto("KestwynPage");
 }
 

@@ -82,10 +82,10 @@ void WithdrawIniFolder()
     g_registeredFolder.Empty();
 }
 
-void AbandonIniFolder()
+void AbandonIniFolder(bool filesStay)
 {
-    if (g_ReplacedIniFolder.IsEmpty() && g_PreviousProgramPath.IsEmpty())
-        ForgetRegisteredIniFolder();
-    else
+    if (!g_ReplacedIniFolder.IsEmpty() || !g_PreviousProgramPath.IsEmpty())
         RestorePreviousIniFolder();
+    else if (!filesStay)
+        ForgetRegisteredIniFolder();
 }
