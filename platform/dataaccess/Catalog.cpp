@@ -9,10 +9,10 @@ namespace dataaccess
 namespace
 {
 
-class TablesObject final : public ComObject<TablesBase>
+class TablesObject final : public ServerObject<TablesBase>
 {
 public:
-    explicit TablesObject(ConnectionState connection) : ComObject(std::move(connection)) {}
+    explicit TablesObject(ConnectionState connection) : ServerObject(std::move(connection)) {}
 
     STDMETHODIMP get_Item(VARIANT key, ADOX::ITable** item) override
     {
@@ -30,7 +30,7 @@ public:
     }
 };
 
-class CatalogObject final : public ComObject<CatalogBase>
+class CatalogObject final : public ServerObject<CatalogBase>
 {
 public:
     STDMETHODIMP Create(BSTR connectionString, VARIANT* connection) override

@@ -26,7 +26,7 @@ struct FactoryBase : IClassFactory
     static GUID Id() { return IID_IClassFactory; }
 };
 
-class Factory final : public ComObject<FactoryBase>
+class Factory final : public ServerObject<FactoryBase>
 {
 public:
     explicit Factory(const CreatableClass& creatable) : m_class(creatable) {}

@@ -26,7 +26,7 @@ std::wstring FindDataSource(std::span<const DBPROPSET> sets)
 }
 
 class DataSourceObject final
-    : public ComObject<InitializeBase, DataSourcePropertiesBase, CreateSessionBase, JetCompactBase>
+    : public ServerObject<InitializeBase, DataSourcePropertiesBase, CreateSessionBase, JetCompactBase>
 {
 public:
     STDMETHODIMP SetProperties(ULONG setCount, DBPROPSET* sets) override

@@ -11,7 +11,7 @@ namespace
 
 constexpr wchar_t kProvider[] = L"Microsoft.Jet.OLEDB.4.0";
 
-class ErrorObject final : public ComObject<ErrorBase>
+class ErrorObject final : public ServerObject<ErrorBase>
 {
 public:
     explicit ErrorObject(Error error) : m_error(std::move(error)) {}
@@ -53,7 +53,7 @@ private:
 };
 
 // The errors of the connection's last failed call.
-class ErrorsObject final : public ComObject<ErrorsBase>
+class ErrorsObject final : public ServerObject<ErrorsBase>
 {
 public:
     explicit ErrorsObject(std::vector<Error> errors) : m_errors(std::move(errors)) {}
@@ -108,7 +108,7 @@ std::wstring GetSetting(const std::vector<Property>& settings, std::wstring_view
 
 } // namespace
 
-ConnectionObject::ConnectionObject() : ComObject(std::make_shared<OpenConnection>()) {}
+ConnectionObject::ConnectionObject() : ServerObject(std::make_shared<OpenConnection>()) {}
 
 void ConnectionObject::Connect(const std::wstring& connectionString, Database::Mode mode)
 {

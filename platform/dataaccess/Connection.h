@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dataaccess/ComObject.h"
 #include "dataaccess/Properties.h"
+#include "dataaccess/ServerObject.h"
 #include "dataaccess/Unimplemented.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace dataaccess
 {
 
 // ADO's Connection. Its properties are the settings of its connection string.
-class ConnectionObject final : public ComObject<ConnectionBase>
+class ConnectionObject final : public ServerObject<ConnectionBase>
 {
 public:
     ConnectionObject();

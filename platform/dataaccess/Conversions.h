@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataaccess/ComObject.h"
+#include "dataaccess/ServerObject.h"
 
 #include <algorithm>
 #include <string>

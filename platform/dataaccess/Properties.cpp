@@ -8,11 +8,11 @@ namespace dataaccess
 namespace
 {
 
-class PropertyObject final : public ComObject<PropertyBase>
+class PropertyObject final : public ServerObject<PropertyBase>
 {
 public:
     PropertyObject(ConnectionState connection, Property property)
-        : ComObject(std::move(connection)), m_property(std::move(property))
+        : ServerObject(std::move(connection)), m_property(std::move(property))
     {
     }
 
@@ -42,11 +42,11 @@ private:
     Property m_property;
 };
 
-class PropertiesObject final : public ComObject<PropertiesBase>
+class PropertiesObject final : public ServerObject<PropertiesBase>
 {
 public:
     PropertiesObject(ConnectionState connection, std::vector<Property> properties)
-        : ComObject(std::move(connection)), m_properties(std::move(properties))
+        : ServerObject(std::move(connection)), m_properties(std::move(properties))
     {
     }
 

@@ -12,11 +12,11 @@ namespace
 
 using SharedCursor = std::shared_ptr<Cursor>;
 
-class FieldObject final : public ComObject<FieldBase>
+class FieldObject final : public ServerObject<FieldBase>
 {
 public:
     FieldObject(ConnectionState connection, SharedCursor cursor, const VARIANT& key)
-        : ComObject(std::move(connection)),
+        : ServerObject(std::move(connection)),
           m_cursor(std::move(cursor)),
           m_column(FindItem(m_cursor->GetTable().columns, key))
     {
@@ -38,11 +38,11 @@ private:
     std::size_t m_column;
 };
 
-class FieldsObject final : public ComObject<FieldsBase>
+class FieldsObject final : public ServerObject<FieldsBase>
 {
 public:
     FieldsObject(ConnectionState connection, SharedCursor cursor)
-        : ComObject(std::move(connection)), m_cursor(std::move(cursor))
+        : ServerObject(std::move(connection)), m_cursor(std::move(cursor))
     {
     }
 
@@ -72,7 +72,7 @@ Row KeyFromVariant(const VARIANT& key)
     return values;
 }
 
-class RecordsetObject final : public ComObject<RecordsetBase>
+class RecordsetObject final : public ServerObject<RecordsetBase>
 {
 public:
     STDMETHODIMP put_Index(BSTR index) override

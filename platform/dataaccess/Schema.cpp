@@ -52,12 +52,12 @@ namespace
 
 using SharedTable = std::shared_ptr<TableDefinition>;
 
-class ColumnObject final : public ComObject<ColumnBase>
+class ColumnObject final : public ServerObject<ColumnBase>
 {
 public:
     ColumnObject() = default;
     ColumnObject(SharedTable table, const VARIANT& key)
-        : ComObject(table->GetConnection()),
+        : ServerObject(table->GetConnection()),
           m_draft(table->Get().columns[FindItem(table->Get().columns, key)]),
           m_table(std::move(table))
     {
@@ -122,11 +122,11 @@ private:
     SharedTable m_table;
 };
 
-class TableColumnsObject final : public ComObject<ColumnsBase>
+class TableColumnsObject final : public ServerObject<ColumnsBase>
 {
 public:
     explicit TableColumnsObject(SharedTable table)
-        : ComObject(table->GetConnection()), m_table(std::move(table))
+        : ServerObject(table->GetConnection()), m_table(std::move(table))
     {
     }
 
@@ -164,7 +164,7 @@ struct IndexDefinition
     }
 };
 
-class IndexColumnsObject final : public ComObject<ColumnsBase>
+class IndexColumnsObject final : public ServerObject<ColumnsBase>
 {
 public:
     explicit IndexColumnsObject(std::shared_ptr<IndexDefinition> index) : m_index(std::move(index)) {}
@@ -184,7 +184,7 @@ private:
     std::shared_ptr<IndexDefinition> m_index;
 };
 
-class IndexObject final : public ComObject<IndexBase>
+class IndexObject final : public ServerObject<IndexBase>
 {
 public:
     void AppendTo(TableDefinition& table)
@@ -217,10 +217,11 @@ private:
     std::shared_ptr<IndexDefinition> m_index = std::make_shared<IndexDefinition>();
 };
 
-class IndexesObject final : public ComObject<IndexesBase>
+class IndexesObject final : public ServerObject<IndexesBase>
 {
 public:
-    explicit IndexesObject(SharedTable table) : ComObject(table->GetConnection()), m_table(std::move(table))
+    explicit IndexesObject(SharedTable table)
+        : ServerObject(table->GetConnection()), m_table(std::move(table))
     {
     }
 

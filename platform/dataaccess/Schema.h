@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataaccess/ComObject.h"
+#include "dataaccess/ServerObject.h"
 #include "dataaccess/Unimplemented.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ namespace dataaccess
 // The table that a Table object and its collections work on.
 class TableDefinition;
 
-class TableObject final : public ComObject<TableBase>
+class TableObject final : public ServerObject<TableBase>
 {
 public:
     TableObject();

@@ -6,7 +6,8 @@
 
 // The IUnknown of an object that implements one COM interface. It answers for IUnknown, for the
 // interface and for the interfaces that the interface extends and that are named after it, and it
-// deletes itself with its last reference. It is born with one reference, which its maker owns.
+// deletes itself with its last reference, from any thread. It is born with one reference, which its
+// maker owns.
 //
 //     class Page final : public ComObject<IAccessible, IDispatch> { ... };
 template <class Interface, class... Extended>

@@ -4,18 +4,32 @@
 wine_loader=${KW_WINE_LOADER:-/usr/lib/wine/wine64}
 wine_server=${KW_WINE_SERVER:-/usr/lib/wine/wineserver64}
 
-# wine32_runs: installs 32-bit Wine, and succeeds if this machine's kernel runs it.
+wine32_loader=/usr/lib/wine/wine
+
+# wine32_runs: installs 32-bit Wine, and succeeds if it runs. It fails if this machine's kernel refuses
+# to run 32-bit programs, and ends the script with a message on any other failure.
 wine32_runs() {
     # Called as a condition, where errexit does not hold, so a failure to install ends the script here.
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386 ||
         fail "dpkg does not take the architecture i386"
     install_packages wine32:i386 || fail "32-bit Wine could not be installed"
-    /usr/lib/wine/wine --version >/dev/null 2>&1
+
+    local output status=0
+    output=$(
+        export LC_ALL=C # for the shell's own message
+        "$wine32_loader" --version 2>&1
+    ) || status=$?
+    ((status != 0)) || return 0
+    # The shell says so when the kernel does not know the format of a program that it was to start.
+    [[ $status == 126 && $output == *"$wine32_loader: cannot execute binary file: Exec format error"* ]] &&
+        return 1
+    fail "32-bit Wine does not run, though this kernel takes its format: $wine32_loader --version" \
+        "ended with status $status${output:+ and said: $output}"
 }
 
 # use_wine32: from here on, this script and those it starts run 32-bit Wine in 32-bit prefixes.
 use_wine32() {
-    export KW_WINE_LOADER=/usr/lib/wine/wine KW_WINE_SERVER=/usr/lib/wine/wineserver32 WINEARCH=win32
+    export KW_WINE_LOADER=$wine32_loader KW_WINE_SERVER=/usr/lib/wine/wineserver32 WINEARCH=win32
     wine_loader=$KW_WINE_LOADER wine_server=$KW_WINE_SERVER
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/Launcher.h"
 
 #include "foundation/Paths.h"
+#include "foundation/reporter/StartupShow.h"
 #include "framework/ScopeGuard.h"
 #include "support/ChildProcess.h"
 #include "support/EventRecorder.h"
@@ -62,8 +63,13 @@ TEST(Launcher, StartsExactlyTheProgramThatIsNamed)
     const ScopeGuard restore([current = std::filesystem::current_path()]
                              { std::filesystem::current_path(current); });
 
-    const auto reportOf = [&](const CString& program, const CString& line, const CString& current)
-    { return std::string((program + '|' + line + '|' + WithoutBackslash(current)).View()); };
+    const auto reportOf = [&](const CString& program, const CString& line, const CString& current,
+                              int show = GetStartupShowValue())
+    {
+        return std::string(Formatted("%s|%s|%s|%d", program.GetString(), line.GetString(),
+                                     WithoutBackslash(current).GetString(), show)
+                               .View());
+    };
     const auto expectReport = [&](const std::string& expected)
     {
         // While it is being renamed the report exists, but cannot be read or deleted yet.
@@ -94,7 +100,7 @@ TEST(Launcher, StartsExactlyTheProgramThatIsNamed)
 
     const CString command = BesideTestProgram("Reporter.exe x");
     ASSERT_GT(LauncherWinExec(command, SW_SHOW), 31u);
-    expectReport(reportOf(BesideTestProgram("Reporter.exe"), command, "C:"));
+    expectReport(reportOf(BesideTestProgram("Reporter.exe"), command, "C:", SW_SHOW));
 
     // Neither the program of that name beside the host nor "My.exe" stands in for a missing one.
     EXPECT_FALSE(LauncherCreateProcess(temp.Path("Reporter.exe")));

@@ -44,5 +44,9 @@ int main(int argc, char** argv)
         GTEST_FLAG_SET(filter, FilterForFile(value));
 
     const int result = RUN_ALL_TESTS();
-    return testing::UnitTest::GetInstance()->test_to_run_count() > 0 ? result : 1;
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    if (all.test_to_run_count() == 0)
+        return 1;
+    // Tests that could not run here are no pass: CTest shows their file as skipped.
+    return result == 0 && all.skipped_test_count() > 0 ? KW_SKIPPED_EXIT_CODE : result;
 }

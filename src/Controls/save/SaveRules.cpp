@@ -120,3 +120,16 @@ FileAcceptance AcceptFileName(const CString& typed, const CString& defaultExt, c
         result.outcome = FileAcceptance::kCannotWrite;
     return result;
 }
+
+NewFolder MakeNewFolder(CString typed, const CString& folder, bool folderUsable)
+{
+    const bool inFolder = folderUsable && IsPlainName(typed);
+    if (inFolder)
+        typed.TrimRight(". "); // Windows drops these, and a list or tree has to find the name that it keeps.
+    NewFolder made{NewFolder::kMade, typed, WithBackslash(folder) + typed};
+    if (inFolder && PathExists(made.path))
+        made.outcome = NewFolder::kExists;
+    else if (!inFolder || !CreateDirectoryA(made.path, nullptr))
+        made.outcome = NewFolder::kCannotMake;
+    return made;
+}

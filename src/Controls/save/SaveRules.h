@@ -53,3 +53,21 @@ struct FileAcceptance
 // one that can be made.
 FileAcceptance AcceptFileName(const CString& typed, const CString& defaultExt, const CString& folder,
                               bool folderUsable, const std::function<bool(const CString& name)>& mayReplace);
+
+// What came of a name typed for a new folder.
+struct NewFolder
+{
+    enum Outcome
+    {
+        kMade,
+        kExists,
+        kCannotMake, // The name is not plain, the folder is not usable, or the system refused.
+    };
+
+    Outcome outcome;
+    CString name; // As Windows keeps it: without dots and blanks at its end, when it is plain.
+    CString path;
+};
+
+// Makes a folder of the typed name directly inside a folder; one that exists is not touched.
+NewFolder MakeNewFolder(CString typed, const CString& folder, bool folderUsable);

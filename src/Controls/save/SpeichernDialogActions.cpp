@@ -58,21 +58,18 @@ void SpeichernDialog::OnNewFolder()
     const HTREEITEM parent = m_tree.GetSelectedItem();
     if (!parent)
         return;
-    CString name = AskForNewFolderName(m_page, this);
+    const CString name = AskForNewFolderName(m_page, this);
     CString folder;
     if (name.IsEmpty() || !m_tree.GetSelectedPath(folder))
         return;
 
-    const bool plain = IsPlainName(name);
-    if (plain)
-        name.TrimRight(". "); // Windows drops these, and the tree has to find the name that it keeps.
-    const CString path = WithBackslash(folder) + name;
-    if (plain && PathExists(path))
-        return Warn(FormatChecked(Text("GS_FOLDEREXISTS_FOLDER"), path));
-    if (!plain || !CreateDirectoryA(path, nullptr))
-        return Warn(FormatChecked(Text("GS_CANTCREATEFOLDER"), path));
-    m_tree.AddChildFolder(parent, name);
-    m_tree.ShowTree(path);
+    const NewFolder made = MakeNewFolder(name, folder, /*folderUsable=*/true);
+    if (made.outcome == NewFolder::kExists)
+        return Warn(FormatChecked(Text("GS_FOLDEREXISTS_FOLDER"), made.path));
+    if (made.outcome == NewFolder::kCannotMake)
+        return Warn(FormatChecked(Text("GS_CANTCREATEFOLDER"), made.path));
+    m_tree.AddChildFolder(parent, made.name);
+    m_tree.ShowTree(made.path);
 }
 
 void SpeichernDialog::OnOneStepBack()

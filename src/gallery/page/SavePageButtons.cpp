@@ -95,21 +95,18 @@ void GalerieSpeichernPage::Finish(bool accepted)
 
 void GalerieSpeichernPage::NewFolderBut(const char* /*argument*/)
 {
-    CString name = AskForNewFolderName(this, nullptr);
+    const CString name = AskForNewFolderName(this, nullptr);
     if (name.IsEmpty())
         return;
     ClearSelection();
 
-    const bool inFolder = IsPlainName(name) && IsDirectoryPath(m_request.StartPath);
-    if (inFolder)
-        name.TrimRight(". "); // Windows drops these, and the browser has to find the name that it keeps.
-    const CString path = WithBackslash(m_request.StartPath) + name;
-    if (inFolder && PathExists(path))
+    const NewFolder made = MakeNewFolder(name, m_request.StartPath, IsDirectoryPath(m_request.StartPath));
+    if (made.outcome == NewFolder::kExists)
         LVXMessageBox(this, "GS_FOLDEREXISTS", "COMMON_OK");
-    else if (!inFolder || !CreateDirectoryA(path, nullptr))
-        LVXMessageBox(this, FormatChecked(StringLocalize("GS_CANTCREATEFOLDER"), path), "COMMON_OK");
+    else if (made.outcome == NewFolder::kCannotMake)
+        LVXMessageBox(this, FormatChecked(StringLocalize("GS_CANTCREATEFOLDER"), made.path), "COMMON_OK");
     else if (m_request.FolderOnly)
-        m_browser.ChDir(name);
+        m_browser.ChDir(made.name);
     else
         m_browser.ScanDir(true, true);
 }

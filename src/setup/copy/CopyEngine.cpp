@@ -1,5 +1,6 @@
 #include "setup/copy/CopyEngine.h"
 
+#include "foundation/Localizer.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
@@ -7,14 +8,6 @@
 
 #include <exception>
 #include <utility>
-
-namespace
-{
-
-constexpr const char* kNoProgramFolder =
-    "Setup does not know which folder to install to.\nPlease start the setup again.";
-
-} // namespace
 
 bool IsFileInUse(const char* path, DWORD access)
 {
@@ -35,7 +28,7 @@ CopyEngine::~CopyEngine()
 CString CopyEngine::FindObstacle() const
 {
     if (m_route.programFolder.IsEmpty())
-        return kNoProgramFolder;
+        return Localize("COPY_NO_PROGRAM_FOLDER");
     if (m_route.archive && m_route.archive->GetDamage())
         return DescribeFileError(m_route.archive->GetDamage()->part, m_route.archive->GetDamage()->error);
     return {};

@@ -31,7 +31,8 @@ public:
     CopyEngine(CopyRoute route, PathList& createdFolders);
     ~CopyEngine();
 
-    // Why nothing may be copied at all: no program folder, or a damaged archive. Else empty.
+    // Why nothing may be copied at all, as the user is told: that there is no program folder, or
+    // which part of the archive is damaged. Else empty.
     CString FindObstacle() const;
 
     // The texts are those of CopyJob.h. QueueFileJob is false when the source does not exist;

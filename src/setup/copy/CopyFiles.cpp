@@ -18,7 +18,6 @@ namespace
 {
 
 constexpr int kFirstButton = 0;
-constexpr const char* kNoSources = "Setup cannot find any of the files to install in\n";
 
 InstallFolders TakeOverFolders()
 {
@@ -125,7 +124,8 @@ void CopyFiles::CopyAllStuff(const char* /*argument*/)
         return Abandon();
 
     if (!QueueSetupDescription())
-        return FailWith(kNoSources + (g_SetupArchive ? g_ResourceFile : g_SourceFolder));
+        return FailWith(FormatChecked(StringLocalize("COPY_NO_SOURCES"),
+                                      g_SetupArchive ? g_ResourceFile : g_SourceFolder));
     m_wantsDesktopShortcut = QueueExtraComponents(m_engine);
     if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_FILE", [&] { return FindFileInUse(); }))
         return Abandon();
@@ -201,7 +201,8 @@ void CopyFiles::FailWith(const char* errorText)
 void CopyFiles::Abandon()
 {
     m_engine.Stop();
-    RestorePreviousIniFolder();
+    // Once every file is copied, a first installation stays installed, and so does its settings folder.
+    AbandonIniFolder(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
     Goto("KestwynPage");
 }
 

@@ -33,7 +33,9 @@ public:
     void CreateProgressBitmap() { m_bar.emplace(*this); }
     void DestroyProgressBitmap() { m_bar.reset(); }
 
-    // Gives the installation up and leaves the wizard. The files copied so far stay.
+    // Gives the installation up and leaves the wizard. The files copied so far stay; the product's
+    // settings are an earlier installation's again, and a first installation leaves no registration
+    // unless all of its files were copied.
     void Abandon();
     bool IsStopped() const { return m_engine.IsStopped(); }
 

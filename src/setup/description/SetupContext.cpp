@@ -3,11 +3,49 @@
 #include "foundation/KWCommandLine.h"
 #include "settings/Settings.h"
 
+#include <utility>
+
 namespace
 {
 
 // The active data path of the settings in g_ReplacedIniFolder.
 int g_replacedDatapath = 0;
+
+// The folder that RegisterIniFolder put in place; empty once it has been taken back.
+CString g_registeredFolder;
+
+CString ReadIniFolder()
+{
+    BtString folder;
+    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &folder);
+    return folder.GetString();
+}
+
+// For a first installation: the product has no registered ini folder again, and its settings are not
+// loaded. Nothing changes when another program has registered a folder since.
+void ForgetRegisteredIniFolder()
+{
+    const CString registered = std::exchange(g_registeredFolder, CString());
+    if (registered.IsEmpty() || ReadIniFolder().CompareNoCase(registered) != 0)
+        return;
+    g_ProductStore.RemoveIniFilePath();
+    Settings::InitTheSettings();
+}
+
+// The product's settings are those of the earlier installation again, with the data folder that was
+// active there. Without a replaced folder, the earlier installation is known by its program folder.
+void RestorePreviousIniFolder()
+{
+    const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
+    g_ProductStore.SetIniFilePath(folder);
+
+    // A new data folder for the same program folder was made the active one in that very ini file.
+    if (!g_ReplacedIniFolder.IsEmpty())
+        Settings::SetActiveDatapath(g_replacedDatapath);
+
+    // The settings are written back when the process ends, and must not be the new folder's then.
+    Settings::InitTheSettings();
+}
 
 } // namespace
 
@@ -24,33 +62,30 @@ bool IsPhotoProduct()
 
 bool RegisterIniFolder(const CString& folder)
 {
-    BtString replaced;
-    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &replaced);
+    const CString replaced = ReadIniFolder();
     const int datapath = Settings::GetActiveDatapath(/*current=*/false);
     if (g_ProductStore.SetIniFilePath(folder) != KWRegistry::kOk)
         return false;
-    g_ReplacedIniFolder = replaced.GetString();
+    g_ReplacedIniFolder = replaced;
     g_replacedDatapath = datapath;
+    g_registeredFolder = folder;
     return true;
 }
 
-void ForgetIniFolder()
+void WithdrawIniFolder()
 {
-    g_ProductStore.RemoveIniFilePath();
-    Settings::InitTheSettings();
+    if (g_ReplacedIniFolder.IsEmpty())
+        ForgetRegisteredIniFolder();
+    else
+        RestorePreviousIniFolder();
+    g_ReplacedIniFolder.Empty();
+    g_registeredFolder.Empty();
 }
 
-void RestorePreviousIniFolder()
+void AbandonIniFolder(bool filesStay)
 {
-    const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
-    if (folder.IsEmpty())
-        return;
-    g_ProductStore.SetIniFilePath(folder);
-
-    // A new data folder for the same program folder was made the active one in that very ini file.
-    if (!g_ReplacedIniFolder.IsEmpty())
-        Settings::SetActiveDatapath(g_replacedDatapath);
-
-    // The settings are written back when the process ends, and must not be the new folder's then.
-    Settings::InitTheSettings();
+    if (!g_ReplacedIniFolder.IsEmpty() || !g_PreviousProgramPath.IsEmpty())
+        RestorePreviousIniFolder();
+    else if (!filesStay)
+        ForgetRegisteredIniFolder();
 }

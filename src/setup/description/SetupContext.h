@@ -65,10 +65,14 @@ bool IsPhotoProduct();
 // Makes the product look for its settings in that folder. False when the registry refuses.
 bool RegisterIniFolder(const CString& folder);
 
-// For a first installation whose folders are refused after RegisterIniFolder: the product has no
-// registered ini folder again, and its settings are not loaded.
-void ForgetIniFolder();
+// For a confirmation of the folders that the wizard takes back when the folders page is entered again:
+// the product's registered ini folder is the one from before, and a first installation has none again.
+// Nothing changes when no folder has been registered since.
+void WithdrawIniFolder();
 
-// For a setup that is given up after the folders were confirmed: the product's settings are those of
-// the earlier installation again, with the data folder that was active there.
-void RestorePreviousIniFolder();
+// For an installation that is given up, by Cancel or on the copying page: as WithdrawIniFolder, except
+// that an earlier installation known only by g_PreviousProgramPath gets that folder registered, and
+// that a first installation whose files stay installed (`filesStay`) keeps its registration. The
+// settings of an earlier installation are those from before, with the data folder that was active
+// there. It may be called again, with the same result.
+void AbandonIniFolder(bool filesStay = false);

@@ -52,7 +52,7 @@ void TraceUnusableDocument(const CString& path, const char* reason)
 
 void CancelWizard(Page& page)
 {
-    RestorePreviousIniFolder();
+    AbandonIniFolder();
     DeleteSetupKey();
     page.Goto(wizard::kExitPage);
 }

@@ -23,7 +23,8 @@ inline constexpr const char* kExitPage = "KestwynPage";
 } // namespace wizard
 
 // Forgets the user's choices and leaves the wizard. Any page may be reached after the folders were
-// confirmed, so an earlier installation always gets its registered ini folder back.
+// confirmed, so an earlier installation always gets its ini folder registered again, and a first one
+// is left with none.
 void CancelWizard(Page& page);
 
 // Starts the product as the wizard ends: here, in the program's folder and shown as the program

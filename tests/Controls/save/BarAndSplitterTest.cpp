@@ -52,6 +52,23 @@ protected:
         return lefts;
     }
 
+    // What a button shows, once it has painted all that is due.
+    std::vector<COLORREF> PictureOf(CImageButton& button) const
+    {
+        button.Invalidate(false);
+        DialogOperator(window.m_hWnd).Pixel(button.GetWindowRect().TopLeft());
+        std::vector<COLORREF> picture;
+        const HDC dc = GetDC(button.m_hWnd);
+        const CRect client = button.GetClientRect();
+        for (int y = 0; y < client.bottom; ++y)
+        {
+            for (int x = 0; x < client.right; ++x)
+                picture.push_back(GetPixel(dc, x, y));
+        }
+        ReleaseDC(button.m_hWnd, dc);
+        return picture;
+    }
+
     CommandRecorder window;
     CButtonBar bar;
     std::array<CImageButton, 3> buttons;
@@ -112,6 +129,37 @@ TEST_F(Bar, OffersEnabledButtonsThatDoNotFitInItsMenu)
         user.MouseUp(user.Rect(kMenuButton).CenterPoint());
     }
     EXPECT_THAT(window.commands, ElementsAre(kSecond));
+}
+
+TEST_F(Bar, PaintsTheGlyphItIsGivenAndAHotFaceUnderTheCursorButNoFocusMark)
+{
+    const DialogOperator user(window.m_hWnd);
+    const std::vector<COLORREF> first = PictureOf(buttons[0]);
+    const std::vector<COLORREF> third = PictureOf(buttons[1]);
+    ASSERT_NE(first, third);
+
+    // A glyph that the strip lacks is kept, and shows nothing of another.
+    EXPECT_FALSE(bar.SetButtonImages(&buttons[0], 13, CImageButton::kNoGlyph));
+    EXPECT_NE(PictureOf(buttons[0]), first);
+    EXPECT_TRUE(bar.SetButtonImages(&buttons[0], 2, CImageButton::kNoGlyph));
+    EXPECT_EQ(PictureOf(buttons[0]), third);
+    bar.SetButtonImages(&buttons[0], 0, CImageButton::kNoGlyph);
+
+    SendMessageA(window.m_hWnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    buttons[0].SetFocus();
+    ASSERT_EQ(GetFocus(), buttons[0].m_hWnd);
+    EXPECT_EQ(PictureOf(buttons[0]), first);
+
+    // The face follows the cursor even where a disabled button does not track it.
+    buttons[1].EnableWindow(FALSE);
+    const std::vector<COLORREF> disabled = PictureOf(buttons[1]);
+    user.MoveMouse(buttons[1].GetWindowRect().CenterPoint());
+    const std::vector<COLORREF> hot = PictureOf(buttons[1]);
+    EXPECT_NE(hot, disabled);
+    user.MoveMouse(CPoint(0, 0));
+    EXPECT_EQ(PictureOf(buttons[1]), disabled);
+    user.MoveMouse(buttons[0].GetWindowRect().CenterPoint());
+    EXPECT_NE(PictureOf(buttons[0]), first);
 }
 
 class DateSplitter : public DialogTest

@@ -104,6 +104,35 @@ TEST(SaveRules, AcceptAFileNameOnlyWhereItCanBeWritten)
     EXPECT_EQ(ReadFileTree(folder.Path()), FileTree{});
 }
 
+TEST(SaveRules, MakeANewFolderOnlyOfAPlainNameInAUsableFolder)
+{
+    const TempFolder folder;
+    MakeFolders(folder.Path("Old"));
+    const struct
+    {
+        const char* typed;
+        bool folderUsable;
+        NewFolder::Outcome outcome;
+        const char* name;
+    } cases[] = {
+        {" New. . ", true, NewFolder::kMade, " New"},
+        {"old", true, NewFolder::kExists, "old"},
+        {"Other", false, NewFolder::kCannotMake, "Other"},
+        {"Old\\Deeper", true, NewFolder::kCannotMake, "Old\\Deeper"},
+        {"..", true, NewFolder::kCannotMake, ".."},
+        {"com1", true, NewFolder::kCannotMake, "com1"},
+    };
+    for (const auto& each : cases)
+    {
+        const NewFolder made = MakeNewFolder(each.typed, folder.Path(), each.folderUsable);
+        EXPECT_EQ(made.outcome, each.outcome) << each.typed;
+        EXPECT_EQ(made.name, each.name) << each.typed;
+        EXPECT_EQ(made.path, folder.Path() + each.name) << each.typed;
+    }
+    EXPECT_TRUE(Exists(folder.Path(" New\\")));
+    EXPECT_FALSE(Exists(folder.Path("Other")) || Exists(folder.Path("Old\\Deeper")));
+}
+
 // The sandbox lays a read-only folder holding "KWTestPath" over C:\ReadOnly.
 TEST(SaveRules, ALeftoverProbeDoesNotPassAFolderThatCannotBeWritten)
 {

@@ -1,4 +1,6 @@
-// Writes "program|command line|current folder" into the file that the variable REPORT names.
+// Writes "program|command line|current folder|show value" into the file that the variable REPORT names.
+
+#include "StartupShow.h"
 
 #include <windows.h>
 
@@ -19,7 +21,7 @@ int main()
     char draft[MAX_PATH];
     std::snprintf(draft, sizeof draft, "%s.draft", report);
     std::FILE* const file = std::fopen(draft, "w");
-    std::fprintf(file, "%s|%s|%s", program, GetCommandLineA(), folder);
+    std::fprintf(file, "%s|%s|%s|%d", program, GetCommandLineA(), folder, GetStartupShowValue());
     std::fclose(file);
     return std::rename(draft, report);
 }

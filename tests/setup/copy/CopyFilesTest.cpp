@@ -40,6 +40,8 @@ button Stop at=500,20 size=100,30 label=txt_Stop ondemand onclick="call ShowReal
     {"Strings\\English.strings", R"(COMMON_STOP = Stop
 COPY_FILES = Copying %s
 COPY_FILES_DONE = %d%% done
+COPY_NO_PROGRAM_FOLDER = Nowhere to install
+COPY_NO_SOURCES = Nothing to install in %s
 CREATING_START_MENU_ENTRIES = Menu of %s
 INSTANCES_RUNNING_ERROR = Close the %s %s
 INSTANCES_RUNNING_ERROR_PROCESS = program
@@ -199,10 +201,11 @@ TEST_F(CopyingPage, ShowsAFractionInBarAndText)
     EXPECT_EQ(m_wizard->TextOf("CopyingDone"), "33%");
 }
 
-TEST_F(CopyingPage, StopInMidCopyLeavesTheEarlierInstallation)
+// The folders page has registered the program folder. An earlier installation gets its folder back,
+// even where it is known by its folder alone, and a first one has none.
+TEST_F(CopyingPage, StopInMidCopyLeavesTheEarlierInstallationOrNone)
 {
-    WriteWholeFile(Target("b.dat"), "earlier");
-    g_PreviousProgramPath = "C:\\Earlier\\";
+    const CString earlier = m_setup.Path("Earlier\\");
     OfferPlain({{"New\\a.txt", "a"}});
     WriteSparseFile(g_SourceFolder + "b.dat", 20LL << 30);
     m_setup.Set("SetupMakeDirs", "MakeDir0", "%DEST%Made\\Deep");
@@ -210,17 +213,42 @@ TEST_F(CopyingPage, StopInMidCopyLeavesTheEarlierInstallation)
     m_setup.Set("SetupFiles", "File0", "New\\a.txt");
     m_setup.Set("SetupFiles", "File1", "b.dat");
 
-    m_wizard->Window().Open("CopyFiles");
-    ASSERT_TRUE(WaitUntil([&] { return Exists(Target("New\\a.txt")); }));
-    m_wizard->GetPage()->CallCallback("Stop");
+    const struct
+    {
+        const char* installation;
+        CString registeredBefore;
+        CString previousProgramPath;
+        CString registeredAfterwards;
+    } kCases[] = {
+        {"earlier, registered", earlier, "", earlier},
+        {"earlier, known by its folder", "", earlier, earlier},
+        {"first", "", "", ""},
+    };
+    for (const auto& [installation, registeredBefore, previousProgramPath, registeredAfterwards] : kCases)
+    {
+        SCOPED_TRACE(installation);
+        g_CreatedFolders.clear();
+        WriteInstallFolders(m_folders);
+        WriteWholeFile(Target("b.dat"), "earlier");
+        if (registeredBefore.IsEmpty())
+            g_ProductStore.RemoveIniFilePath();
+        else
+            g_ProductStore.SetIniFilePath(registeredBefore);
+        ASSERT_TRUE(RegisterIniFolder(Target()));
+        g_PreviousProgramPath = previousProgramPath;
 
-    EXPECT_EQ(Run(), "KestwynPage");
-    EXPECT_EQ(ReadFileTree(Target()), (FileTree{{"b.dat", "earlier"}}));
-    EXPECT_FALSE(Exists(Target("New")) || Exists(Target("Made")));
-    EXPECT_TRUE(Exists(m_folders.log));
-    EXPECT_EQ(
-        GetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Test Product\\1.0\\IniFilePath", nullptr),
-        "C:\\Earlier\\");
+        m_wizard->Window().Open("CopyFiles");
+        ASSERT_TRUE(WaitUntil([&] { return Exists(Target("New\\a.txt")); }));
+        m_wizard->GetPage()->CallCallback("Stop");
+
+        EXPECT_EQ(Run(), "KestwynPage");
+        EXPECT_EQ(ReadFileTree(Target()), (FileTree{{"b.dat", "earlier"}}));
+        EXPECT_FALSE(Exists(Target("New")) || Exists(Target("Made")));
+        EXPECT_TRUE(Exists(m_folders.log));
+        EXPECT_EQ(
+            GetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Test Product\\1.0\\IniFilePath", nullptr),
+            registeredAfterwards);
+    }
 }
 
 TEST_F(CopyingPage, TheEndWaitsForTheAnswerToTheStopQuestion)
@@ -276,7 +304,7 @@ TEST_F(CopyingPage, FindingNoneOfTheListedSourcesIsAnError)
 {
     m_setup.Set("SetupDirs", "Dir0", "Bin\\");
     m_setup.Set("SetupFiles", "File0", "a.txt");
-    const WhenDialogOpens answer(Answer(kFirstButton, g_SourceFolder));
+    const WhenDialogOpens answer(Answer(kFirstButton, "Nothing to install in " + g_SourceFolder));
     EXPECT_EQ(Run(), "KestwynPage");
     EXPECT_THAT(ReadFileTree(Target()), IsEmpty());
 }
@@ -285,7 +313,7 @@ TEST_F(CopyingPage, WithoutTheHandOverKeyNothingIsCopied)
 {
     OfferOneFile();
     DeleteSetupKey();
-    const WhenDialogOpens answer(Answer(kFirstButton, "which folder"));
+    const WhenDialogOpens answer(Answer(kFirstButton, "Nowhere to install"));
     EXPECT_EQ(Run(), "KestwynPage");
     EXPECT_FALSE(Exists("a.txt"));
 }

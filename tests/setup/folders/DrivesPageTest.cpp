@@ -1,5 +1,6 @@
 #include "Controls/shell/ShellTree.h"
 #include "foundation/Paths.h"
+#include "foundation/reporter/StartupShow.h"
 #include "framework/Splitter.h"
 #include "pageglue/PageRegistry.h"
 #include "resources/MessageBoxIds.h"
@@ -234,6 +235,30 @@ TEST_F(FoldersPage, AnEarlierInstallationSurvivesBackAndCancelAfterTheConfirmati
     EXPECT_EQ(Settings::GetBaseDir(), m_oldProgram);
 }
 
+TEST_F(FoldersPage, AFirstInstallationLeavesNoRegistrationBehindAfterBackOrCancel)
+{
+    for (const bool comesBack : {true, false})
+    {
+        Open();
+        Enter(m_newProgram, m_newData);
+        m_wizard->Click("Ok");
+        ASSERT_EQ(RegisteredIniFolder(), m_newProgram);
+        if (comesBack)
+        {
+            Open();
+            EXPECT_EQ(Program(), m_defaultProgram);
+            EXPECT_EQ(RegisteredIniFolder(), "");
+            m_wizard->Click("Cancel");
+        }
+        else
+        {
+            CancelWizard(*m_wizard->GetPage());
+        }
+        EXPECT_EQ(RegisteredIniFolder(), "") << comesBack;
+        EXPECT_FALSE(Settings::IsLoaded()) << comesBack;
+    }
+}
+
 TEST_F(FoldersPage, AnEarlierInstallationGetsItsDataFolderBack)
 {
     InstallEarlier();
@@ -333,7 +358,11 @@ TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)
     std::string report;
     EXPECT_TRUE(WaitUntil([&] { return !(report = ReadWholeFile(Path("Report.txt"))).empty(); }));
     EXPECT_THAT(report, StartsWith((m_oldProgram + "KW.exe|").GetString()));
-    EXPECT_THAT(report, testing::EndsWith(('|' + WithoutBackslash(m_oldProgram)).GetString()));
+    // Shown as the product itself decides, as the setup was.
+    ASSERT_NE(GetStartupShowValue(), SW_HIDE);
+    EXPECT_THAT(report, testing::EndsWith(Formatted("|%s|%d", WithoutBackslash(m_oldProgram).GetString(),
+                                                    GetStartupShowValue())
+                                              .GetString()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Installation.h"
 
 #include "foundation/Paths.h"
+#include "setup/description/SetupContext.h"
 #include "setup/postcopy/ObsoleteFiles.h"
 #include "setup/postcopy/PluginFolders.h"
 #include "setup/postcopy/ProgramsMenuEntry.h"
@@ -282,6 +283,23 @@ TEST_F(AfterTheCopy, AListThatCannotBeSavedEndsTheSetupAndKeepsThePreviousInstal
               Path("Old\\"));
     m_previousFiles.erase("Ambro.ini");
     EXPECT_THAT(ReadFileTree(Path("Old\\")), testing::IsSupersetOf(m_previousFiles));
+}
+
+// Its files stay installed, so the product goes on finding its settings.
+TEST_F(AfterTheCopy, AFirstInstallationWhoseListCannotBeSavedKeepsItsSettingsFolder)
+{
+    ASSERT_TRUE(RegisterIniFolder(Target()));
+    MakeFolders(Target("KWUninstall.ini"));
+    Offer("app.exe");
+    CString message;
+    {
+        const WhenMessageBoxOpens answer(message, "uninstall-list-not-saved");
+        ASSERT_EQ(Install(), "KestwynPage");
+    }
+    EXPECT_TRUE(Exists(Target("app.exe")));
+    EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, CString(ProductDescription::kRegistryKey) + "\\IniFilePath",
+                              nullptr),
+              Target());
 }
 
 TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSpelling)

@@ -79,7 +79,7 @@ protected:
         WriteWholeFile(path, ReadWholeFile(BesideTestProgram("Reporter.exe")));
     }
 
-    // Waits for its "program|command line|current folder".
+    // Waits for its "program|command line|current folder|show value".
     CString TakeReport() const
     {
         std::string report;

@@ -1,6 +1,7 @@
 #include "SampleWizard.h"
 
 #include "foundation/Paths.h"
+#include "foundation/reporter/StartupShow.h"
 #include "setup/pages/CDStartSplashPage.h"
 #include "support/RemotePage.h"
 #include "support/library/CapturedLog.h"
@@ -31,7 +32,8 @@ TEST_F(FinishPage, ShowsTheClosingDocumentAndStartsTheProductInItsFolder)
 
     wizard->Click("Ok2");
     EXPECT_EQ(wizard->GetPage(), nullptr);
-    EXPECT_EQ(TakeReport(), program + "|KW.exe /first|" + temp.Path("My Photos"));
+    EXPECT_EQ(TakeReport(), Formatted("%s|KW.exe /first|%s|%d", program.GetString(),
+                                      temp.Path("My Photos").GetString(), GetStartupShowValue()));
     EXPECT_FALSE(Exists(TraceLog::GetLogFilePath()));
 }
 

@@ -143,10 +143,9 @@ void DrivesPage::CheckOnEntry()
 void DrivesPage::DetectPreviousInstallation()
 {
     // Coming back withdraws a confirmation: the earlier installation is to be found again, and is
-    // intact if the wizard is cancelled here or on a page before.
-    if (!g_ReplacedIniFolder.IsEmpty())
-        RestorePreviousIniFolder();
-    g_ReplacedIniFolder.Empty();
+    // intact if the wizard is cancelled here or on a page before; a first installation leaves no
+    // registration behind.
+    WithdrawIniFolder();
 
     const FolderProposal proposal = ProposeFolders();
     m_ProgramPath = proposal.program;

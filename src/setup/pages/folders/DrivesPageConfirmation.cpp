@@ -142,13 +142,9 @@ bool DrivesPage::SetUpFolders()
     if (!Settings::IsLoaded())
         Settings::InitTheSettings();
     const std::optional<DataLocations> data = RegisterDataFolder(m_DataPath);
+    // The re-check takes the registration back.
     if (!data)
-    {
-        // An earlier installation gets its ini folder back with the re-check; a first one had none.
-        if (g_ReplacedIniFolder.IsEmpty())
-            ForgetIniFolder();
         return Refuse("DRV_INVALID_DATAPATHNAME");
-    }
     HandOver(m_ProgramPath, *data);
 
     // Neither a roll-back nor the uninstaller is to remove the data folder.

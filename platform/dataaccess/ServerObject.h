@@ -40,16 +40,19 @@ inline constexpr GUID kOwnObjectId = {0x6F1D7A52,
                                       0x4B0E,
                                       {0xA1, 0x57, 0x2C, 0x88, 0x4E, 0x0B, 0xD3, 0x19}};
 
-// The identity and lifetime of an object. Objects live in one apartment, so nothing is locked.
+// The identity and lifetime of an object of this server, which framework/ComObject.h is not: it
+// answers for several interfaces at once and for ISupportErrorInfo, keeps the server loaded while it
+// lives, and shares the connection that it was reached through. Objects live in one apartment, so
+// nothing is locked.
 template <class... Interfaces>
-class ComObject : public Interfaces..., public ISupportErrorInfo
+class ServerObject : public Interfaces..., public ISupportErrorInfo
 {
 public:
-    explicit ComObject(ConnectionState connection = nullptr) : m_connection(std::move(connection))
+    explicit ServerObject(ConnectionState connection = nullptr) : m_connection(std::move(connection))
     {
         LockServerModule(true);
     }
-    virtual ~ComObject() { LockServerModule(false); }
+    virtual ~ServerObject() { LockServerModule(false); }
 
     STDMETHODIMP QueryInterface(REFIID id, void** object) override
     {

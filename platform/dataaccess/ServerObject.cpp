@@ -1,4 +1,4 @@
-#include "dataaccess/ComObject.h"
+#include "dataaccess/ServerObject.h"
 
 #include "dataaccess/Conversions.h"
 #include "dataaccess/Interception.h"
