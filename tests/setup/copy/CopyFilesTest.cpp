@@ -361,6 +361,12 @@ TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
     SetLauncherDispatcher("ExitPageLauncher");
     EventRecorder launcher("ExitPageLauncher");
 
+    // Another user's interpreter in the current folder, which the product's start may have left there.
+    const CString planted = Target("Cmd.exe");
+    WriteWholeFile(planted, ReadWholeFile(BesideTestProgram("Reporter.exe")));
+    SetEnvironmentVariableA("REPORT", planted + ".ran");
+    const CurrentFolderScope inProgramFolder(Target());
+
     m_wizard->Open("KestwynPage");
     m_wizard.reset();
     KWCommandLine().ClearStaticCommandLine();
@@ -373,6 +379,7 @@ TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
             return ReadWholeFile(m_setup.Path("id.txt"))
                 .starts_with(std::to_string(GetCurrentProcessId()) + ' ');
         }));
+    EXPECT_FALSE(Exists(planted + ".ran"));
 }
 
 } // namespace
