@@ -8,6 +8,7 @@
 #include "setup/archive/Extraction.h"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 namespace
@@ -18,8 +19,9 @@ constexpr std::size_t kBufferSize = 102400;
 // The settings of an installed product, and the litter of a version-control system.
 constexpr const char* kNeverCopied[] = {"ambro.ini", "vssver.scc"};
 
-// Always the same, so that a setup uses up the one that a killed setup has left.
-constexpr const char* kTemporaryName = "~KWCopy.tmp";
+// Every user may write the folder, so a name of that form may be taken already, or be a link.
+constexpr const char* kTemporaryNameFormat = "~KW%08X.tmp";
+constexpr int kTemporaryNameAttempts = 100;
 
 constexpr std::uint64_t kTicksPerSecond = 10'000'000;
 constexpr std::uint64_t kSecondsFrom1601To1970 = 11'644'473'600;
@@ -69,6 +71,23 @@ UniqueHandle OpenForWriting(const char* path, DWORD disposition)
 {
     return UniqueHandle(
         CreateFileA(path, GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// A file of a name that nobody has used in the folder, made by this call. A link of that name counts
+// as used, so the file is never one that the link leads to.
+UniqueHandle CreateTemporaryFile(const CString& folder, CString& path)
+{
+    thread_local std::mt19937 names{std::random_device()()};
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt)
+    {
+        path = folder + Formatted(kTemporaryNameFormat, static_cast<unsigned>(names()));
+        if (UniqueHandle file = OpenForWriting(path, CREATE_NEW))
+            return file;
+        if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return {};
+    }
+    SetLastError(ERROR_FILE_EXISTS);
+    return {};
 }
 
 } // namespace
@@ -236,7 +255,8 @@ bool FileCopier::Create(Source& source, const CopyJob& job)
 
 void FileCopier::Update(Source& source, const CopyJob& job)
 {
-    const bool isCurrent = source.HasSizeAndTimeOf(job.destination);
+    const bool isCurrent = !m_rewrittenFiles.contains(GetCanonicalPath(job.destination)) &&
+                           source.HasSizeAndTimeOf(job.destination);
     if (isCurrent || job.keepsExisting)
         m_doneBytes += source.GetSize();
     else
@@ -261,13 +281,17 @@ void FileCopier::MakeFolder(const CString& folder)
 
 void FileCopier::WriteAndRename(Source& source, const CString& destination)
 {
-    const CString temporary = GetPathFolder(destination) + kTemporaryName;
-    ScopeGuard removeTemporary([&] { DeleteFileA(temporary); });
-    {
-        const UniqueHandle file = OpenForWriting(temporary, CREATE_ALWAYS);
-        Require(static_cast<bool>(file), destination);
-        Fill(file.Get(), source, destination);
-    }
+    CString temporary;
+    UniqueHandle file = CreateTemporaryFile(GetPathFolder(destination), temporary);
+    Require(static_cast<bool>(file), destination);
+    ScopeGuard removeTemporary(
+        [&]
+        {
+            file.Reset();
+            DeleteFileA(temporary);
+        });
+    Fill(file.Get(), source, destination);
+    file.Reset();
     Require(MoveFileExA(temporary, destination, MOVEFILE_REPLACE_EXISTING), destination);
     removeTemporary.Dismiss();
 }

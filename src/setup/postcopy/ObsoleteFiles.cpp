@@ -7,28 +7,18 @@
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/InstalledFilesList.h"
 #include "setup/postcopy/PluginFolders.h"
+#include "setup/postcopy/ShellFolders.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace
 {
-
-// The one spelling that all of a path's have in common: full, with long names, in upper case.
-CString Canonical(const char* path)
-{
-    CString canonical = path;
-    char buffer[MAX_PATH];
-    if (const DWORD length = GetFullPathNameA(canonical, MAX_PATH, buffer, nullptr);
-        length && length < MAX_PATH)
-        canonical = buffer;
-    if (const DWORD length = GetLongPathNameA(canonical, buffer, MAX_PATH); length && length < MAX_PATH)
-        canonical = buffer;
-    canonical.MakeUpper();
-    return WithoutBackslash(canonical);
-}
 
 // What tells a folder from all others, also behind a link or a second drive letter. Not every
 // Windows and not every file system has it.
@@ -45,7 +35,8 @@ std::optional<std::array<DWORD, 3>> GetFolderIdentity(const char* folder)
 bool IsSameFolder(const char* first, const char* second)
 {
     const auto identity = GetFolderIdentity(first);
-    return Canonical(first) == Canonical(second) || (identity && identity == GetFolderIdentity(second));
+    return GetCanonicalPath(first) == GetCanonicalPath(second) ||
+           (identity && identity == GetFolderIdentity(second));
 }
 
 // The older form lists the paths in the settings themselves.
@@ -65,16 +56,47 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
 {
     PathSet spellings;
     for (const CString& path : dropped)
-        spellings.insert(Canonical(path));
-    std::erase_if(paths, [&](const CString& path) { return spellings.contains(Canonical(path)); });
+        spellings.insert(GetCanonicalPath(path));
+    std::erase_if(paths, [&](const CString& path) { return spellings.contains(GetCanonicalPath(path)); });
+}
+
+// Every user may write the earlier installation's settings and list, so they may name any file.
+// Only what lies in its own folders, and the shortcuts in the menu and on the desktop, is its own.
+bool BelongsToInstallation(const CString& path, const std::vector<CString>& folders)
+{
+    const auto isIn = [&](const CString& folder) { return IsPathInFolder(path, folder); };
+    if (std::ranges::any_of(folders, isIn))
+        return true;
+    const bool isShortcutOrFolder =
+        path.View().ends_with('\\') || !GetPathExtension(path).CompareNoCase(".lnk");
+    return isShortcutOrFolder &&
+           std::ranges::any_of(std::initializer_list<CString>{FindProgramsFolder(), FindUsersProgramsFolder(),
+                                                              FindUsersDesktopFolder()},
+                               [&](const CString& folder) {
+                                   return isIn(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder);
+                               });
+}
+
+void DropForeignPaths(PathSet& paths, const std::vector<CString>& folders)
+{
+    std::erase_if(paths,
+                  [&](const CString& path)
+                  {
+                      if (path.IsEmpty())
+                          return true; // It names nothing.
+                      if (BelongsToInstallation(path, folders))
+                          return false;
+                      Trace("       %s is left: it lies outside the earlier installation", path);
+                      return true;
+                  });
 }
 
 } // namespace
 
-void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFolder,
+void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& folders,
                          const PathList& keptFiles)
 {
-    if (IsSameFolder(previousFolder, programFolder))
+    if (IsSameFolder(previousFolder, folders.program))
         return;
 
     BtString listPath;
@@ -95,5 +117,7 @@ void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFo
     // A backup left behind would bring the settings back, and keep the folder from being removed.
     obsolete.insert({settingsFile, settingsFile + ".bak"});
     DropPaths(obsolete, installed);
+    DropForeignPaths(obsolete, {previousFolder, g_PreviousDataPath, folders.dataRoot, folders.galleries,
+                                folders.web, folders.lex, folders.log, folders.cache, folders.images});
     DeletePaths(obsolete);
 }

@@ -124,10 +124,14 @@ void PostCopySequence::TakeOverListedSettings()
         m_uninstallPaths.insert(WithBackslash(folder));
 }
 
+// Every user may write the settings, so a list that they name elsewhere is neither read nor written.
 void PostCopySequence::LoadUninstallList()
 {
     m_listPath = m_folders.program + "KWUninstall.ini";
-    g_ProductStore.ReadIniString(kSetupSection, InstalledFilesList::kKey, &m_listPath);
+    if (CString named;
+        g_ProductStore.ReadIniString(kSetupSection, InstalledFilesList::kKey, &named) == KWRegistry::kOk &&
+        !named.IsEmpty() && GetCanonicalPath(named) != GetCanonicalPath(m_listPath))
+        Trace("       %s is left: it is not the program folder's uninstall list", named);
     Trace("   --> Read and UninstallInfo from KWUNINSTALL.INI");
     InstalledFilesList(m_listPath).Load(m_uninstallPaths);
 }

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -155,6 +156,28 @@ TEST_P(CopyFromEither, ReplacesOnlyWhatDiffersAndIsNotToBeKept)
         listed.emplace(file.GetString());
     EXPECT_THAT(listed, ElementsAre(Target("fresh"), Target("longer"), Target("older"), Target("same")));
     EXPECT_EQ(engine.GetStatus().doneBytes, engine.GetStatus().totalBytes);
+}
+
+TEST_P(CopyFromEither, AReplacementNeverWritesThroughAFileOrLinkThatIsThereAlready)
+{
+    const CString elsewhere = m_folder.Path("Elsewhere\\victim");
+    WriteWholeFile(elsewhere, "another user's");
+    const std::pair<const char*, std::function<void(const CString&)>> plantings[] = {
+        {"file", [](const CString& path) { WriteWholeFile(path, "another user's"); }},
+        {"hard link", [&](const CString& path) { ASSERT_TRUE(CreateHardLinkA(path, elsewhere, nullptr)); }},
+    };
+    for (const auto& [kind, plant] : plantings)
+    {
+        DeleteFileA(Target("~KWCopy.tmp"));
+        WriteWholeFile(Target("older"), "old");
+        plant(Target("~KWCopy.tmp"));
+
+        From({{"older", "new"}}).QueueFileJob("older");
+        ASSERT_EQ(Run(), "") << kind;
+        EXPECT_EQ(ReadFileTree(Target()), (FileTree{{"older", "new"}, {"~KWCopy.tmp", "another user's"}}))
+            << kind;
+        EXPECT_EQ(ReadWholeFile(elsewhere), "another user's") << kind;
+    }
 }
 
 TEST_P(CopyFromEither, PausesAtALockedFileAndTriesItAgain)
