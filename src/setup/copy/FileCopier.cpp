@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -22,6 +23,8 @@ constexpr const char* kNeverCopied[] = {"ambro.ini", "vssver.scc"};
 // Every user may write the folder, so a name of that form may be taken already, or be a link.
 constexpr const char* kTemporaryNameFormat = "~KW%08X.tmp";
 constexpr int kTemporaryNameAttempts = 100;
+constexpr const char* kTemporaryNamePattern = "~KW*.tmp";
+constexpr const char* kOlderTemporaryName = "~KWCopy.tmp"; // That of earlier versions.
 
 constexpr std::uint64_t kTicksPerSecond = 10'000'000;
 constexpr std::uint64_t kSecondsFrom1601To1970 = 11'644'473'600;
@@ -71,6 +74,30 @@ UniqueHandle OpenForWriting(const char* path, DWORD disposition)
 {
     return UniqueHandle(
         CreateFileA(path, GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool IsTemporaryName(const CString& name)
+{
+    const std::string_view text = name.View();
+    constexpr std::size_t kLength = 15;
+    return name == kOlderTemporaryName ||
+           (text.size() == kLength && text.starts_with("~KW") && text.ends_with(".tmp") &&
+            text.substr(3, 8).find_first_not_of("0123456789ABCDEF") == std::string_view::npos);
+}
+
+// What a killed setup has left. Deleting a name in a folder that every user may write, be it a file
+// or a link, gives nobody anything that they did not have.
+void RemoveTemporaryFiles(const CString& folder)
+{
+    WIN32_FIND_DATAA found;
+    const UniqueFind search(FindFirstFileA(folder + kTemporaryNamePattern, &found));
+    if (!search)
+        return;
+    do
+    {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName))
+            DeleteFileA(folder + found.cFileName);
+    } while (FindNextFileA(search.Get(), &found));
 }
 
 // A file of a name that nobody has used in the folder, made by this call. A link of that name counts
@@ -277,6 +304,8 @@ void FileCopier::MakeFolder(const CString& folder)
     if (const int error = MakeDirPath(folder, &m_createdFolders))
         throw FileError{folder, static_cast<DWORD>(error)};
     m_lastFolder = folder;
+    if (m_sweptFolders.insert(GetCanonicalPath(folder)).second)
+        RemoveTemporaryFiles(folder);
 }
 
 void FileCopier::WriteAndRename(Source& source, const CString& destination)

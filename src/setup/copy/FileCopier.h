@@ -60,6 +60,7 @@ private:
     PathList m_keptFiles;
     std::multiset<CString> m_existingFiles; // Those of the list that were there before.
     std::set<CString> m_rewrittenFiles;     // Canonical paths.
+    std::set<CString> m_sweptFolders;       // Canonical paths of those freed of temporary files.
     std::stop_token m_stop;
     std::atomic<std::uint64_t> m_doneBytes = 0;
     CString m_lastFolder;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -60,31 +59,36 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
     std::erase_if(paths, [&](const CString& path) { return spellings.contains(GetCanonicalPath(path)); });
 }
 
-// Every user may write the earlier installation's settings and list, so they may name any file.
-// Only what lies in its own folders, and the shortcuts in the menu and on the desktop, is its own.
-bool BelongsToInstallation(const CString& path, const std::vector<CString>& folders)
+// Where an installation may have put something: its own folders, and the folders of its shortcuts.
+struct InstallationPlaces
+{
+    std::vector<CString> folders;
+    std::vector<CString> shortcutFolders;
+};
+
+// Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
+bool BelongsToInstallation(const CString& path, const InstallationPlaces& places)
 {
     const auto isIn = [&](const CString& folder) { return IsPathInFolder(path, folder); };
-    if (std::ranges::any_of(folders, isIn))
+    if (std::ranges::any_of(places.folders, isIn))
         return true;
-    const bool isShortcutOrFolder =
+    const bool isShortcutOrGroup =
         path.View().ends_with('\\') || !GetPathExtension(path).CompareNoCase(".lnk");
-    return isShortcutOrFolder &&
-           std::ranges::any_of(std::initializer_list<CString>{FindProgramsFolder(), FindUsersProgramsFolder(),
-                                                              FindUsersDesktopFolder()},
-                               [&](const CString& folder) {
-                                   return isIn(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder);
-                               });
+    return isShortcutOrGroup &&
+           std::ranges::any_of(
+               places.shortcutFolders, [&](const CString& folder)
+               { return isIn(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder); });
 }
 
-void DropForeignPaths(PathSet& paths, const std::vector<CString>& folders)
+// Every user may write the earlier installation's settings and list, so they may name any file.
+void DropForeignPaths(PathSet& paths, const InstallationPlaces& places)
 {
     std::erase_if(paths,
                   [&](const CString& path)
                   {
                       if (path.IsEmpty())
                           return true; // It names nothing.
-                      if (BelongsToInstallation(path, folders))
+                      if (BelongsToInstallation(path, places))
                           return false;
                       Trace("       %s is left: it lies outside the earlier installation", path);
                       return true;
@@ -117,7 +121,8 @@ void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& fo
     // A backup left behind would bring the settings back, and keep the folder from being removed.
     obsolete.insert({settingsFile, settingsFile + ".bak"});
     DropPaths(obsolete, installed);
-    DropForeignPaths(obsolete, {previousFolder, g_PreviousDataPath, folders.dataRoot, folders.galleries,
-                                folders.web, folders.lex, folders.log, folders.cache, folders.images});
+    DropForeignPaths(obsolete, {{previousFolder, g_PreviousDataPath, folders.dataRoot, folders.galleries,
+                                 folders.web, folders.lex, folders.log, folders.cache, folders.images},
+                                {FindProgramsFolder(), FindUsersProgramsFolder(), FindUsersDesktopFolder()}});
     DeletePaths(obsolete);
 }
