@@ -374,12 +374,13 @@ TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
     ASSERT_TRUE(launcher.WaitFor(1));
     EXPECT_EQ(launcher.events[0].number, kLauncherFinished);
     SetLauncherDispatcher("");
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return ReadWholeFile(m_setup.Path("id.txt"))
-                .starts_with(std::to_string(GetCurrentProcessId()) + ' ');
-        }));
+    // Whichever interpreter runs, it leaves its mark.
+    const auto hasCleanedUp = [&] {
+        return ReadWholeFile(m_setup.Path("id.txt")).starts_with(std::to_string(GetCurrentProcessId()) + ' ');
+    };
+    ASSERT_TRUE(WaitUntil([&] { return hasCleanedUp() || Exists(planted + ".ran"); }));
     EXPECT_FALSE(Exists(planted + ".ran"));
+    EXPECT_TRUE(hasCleanedUp());
 }
 
 } // namespace
