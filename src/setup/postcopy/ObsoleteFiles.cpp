@@ -5,16 +5,14 @@
 #include "framework/Handle.h"
 #include "setup/description/IniSection.h"
 #include "setup/description/SetupContext.h"
+#include "setup/postcopy/InstallationPlaces.h"
 #include "setup/postcopy/InstalledFilesList.h"
 #include "setup/postcopy/PluginFolders.h"
-#include "setup/postcopy/ShellFolders.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace
 {
@@ -59,40 +57,12 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
     std::erase_if(paths, [&](const CString& path) { return spellings.contains(GetCanonicalPath(path)); });
 }
 
-// Where an installation may have put something: its own folders, and the folders of its shortcuts.
-struct InstallationPlaces
-{
-    std::vector<CString> folders;
-    std::vector<CString> shortcutFolders;
-};
-
-// Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
-bool BelongsToInstallation(const CString& path, const InstallationPlaces& places)
-{
-    const auto isIn = [&](const CString& folder) { return IsPathInFolder(path, folder); };
-    if (std::ranges::any_of(places.folders, isIn))
-        return true;
-    const bool isShortcutOrGroup =
-        path.View().ends_with('\\') || !GetPathExtension(path).CompareNoCase(".lnk");
-    return isShortcutOrGroup &&
-           std::ranges::any_of(
-               places.shortcutFolders, [&](const CString& folder)
-               { return isIn(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder); });
-}
-
 // Every user may write the earlier installation's settings and list, so they may name any file.
 void DropForeignPaths(PathSet& paths, const InstallationPlaces& places)
 {
+    // An empty entry names nothing.
     std::erase_if(paths,
-                  [&](const CString& path)
-                  {
-                      if (path.IsEmpty())
-                          return true; // It names nothing.
-                      if (BelongsToInstallation(path, places))
-                          return false;
-                      Trace("       %s is left: it lies outside the earlier installation", path);
-                      return true;
-                  });
+                  [&](const CString& path) { return path.IsEmpty() || !MayRemoveListedPath(path, places); });
 }
 
 } // namespace
@@ -121,8 +91,9 @@ void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& fo
     // A backup left behind would bring the settings back, and keep the folder from being removed.
     obsolete.insert({settingsFile, settingsFile + ".bak"});
     DropPaths(obsolete, installed);
-    DropForeignPaths(obsolete, {{previousFolder, g_PreviousDataPath, folders.dataRoot, folders.galleries,
-                                 folders.web, folders.lex, folders.log, folders.cache, folders.images},
-                                {FindProgramsFolder(), FindUsersProgramsFolder(), FindUsersDesktopFolder()}});
+    // Its data folders are the new installation's, or where g_PreviousDataPath says.
+    InstallationPlaces places = FindInstallationPlaces(previousFolder, folders);
+    places.folders.push_back(g_PreviousDataPath);
+    DropForeignPaths(obsolete, places);
     DeletePaths(obsolete);
 }

@@ -13,6 +13,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupVariables.h"
+#include "setup/postcopy/InstallationPlaces.h"
 #include "setup/postcopy/PluginFolders.h"
 #include "setup/postcopy/PostCopyPrograms.h"
 #include "setup/postcopy/ProgramsMenuEntry.h"
@@ -139,12 +140,18 @@ void PostCopySequence::LoadUninstallList()
 void PostCopySequence::RemoveOldShortcuts()
 {
     Trace("   --> CopyFiles Start Menu (remove old entries)");
+    const InstallationPlaces places = FindInstallationPlaces(m_folders.program, m_folders);
     for (auto path = m_uninstallPaths.begin(); path != m_uninstallPaths.end();)
     {
-        if (path->View().ends_with(".lnk"))
-            DeleteFileA(m_uninstallPaths.extract(path++).value());
-        else
+        if (!path->View().ends_with(".lnk"))
+        {
             ++path;
+            continue;
+        }
+        // Every user may write the list: a shortcut elsewhere is left, and not listed again.
+        const CString shortcut = m_uninstallPaths.extract(path++).value();
+        if (MayRemoveListedPath(shortcut, places))
+            DeleteFileA(shortcut);
     }
 }
 

@@ -102,8 +102,11 @@ TEST_F(AfterTheCopy, ShortcutsLoadBackAndTheListNamesExactlyWhatWasMade)
 TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
 {
     WriteWholeFile(Path("Menu\\Old.lnk"), "link");
+    // Another user's entry: only a shortcut of the installation's is deleted.
+    const CString elsewhere = Path("Outside\\victim.lnk");
+    WriteWholeFile(elsewhere, "another user's");
     const CString list = Target("KWUninstall.ini");
-    WriteWholeFile(list, ListOf({"C:\\kept.txt", Path("Menu\\Old.lnk")}));
+    WriteWholeFile(list, ListOf({"C:\\kept.txt", Path("Menu\\Old.lnk"), elsewhere}));
     WriteWholeFile(Target("Ambro.ini"),
                    ("[KWGallery_#_Setup]\r\nFile#=2\r\nFile1=C:\\legacy.txt\r\nDir#=1\r\n"
                     "Dir0=C:\\Legacy\r\nKWUninstall=" +
@@ -114,6 +117,8 @@ TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
     ASSERT_EQ(Install(), "FinishOK");
 
     EXPECT_FALSE(Exists(Path("Menu\\Old.lnk")));
+    EXPECT_EQ(ReadWholeFile(elsewhere), "another user's");
+    EXPECT_THAT(m_log.Take(), HasSubstr((elsewhere + " is left: it lies outside").GetString()));
     EXPECT_EQ(ReadWholeFile(list),
               ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\", Path("Menu\\New.lnk"), list}));
     for (const char* key : {"File#", "File1", "Dir#", "Dir0"})
