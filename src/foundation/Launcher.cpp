@@ -61,19 +61,20 @@ bool StartHere(const CString& commandLine)
     if (command.program.Find('\\') < 0)
         return StartProcess(nullptr, commandLine);
 
-    // Given only its name, the system would prefer a program of that name beside the host.
+    // Given only its name, the system would prefer a program of that name beside the host. The
+    // program runs in its folder, but the setup's current folder stays out of the reach of its users.
     const std::optional<CString> path = FindProgram(command.program);
     if (!path)
         return false;
-    SetCurrentDirectoryA(GetPathFolder(*path));
-    return StartProcess(*path, QuotePathWithBlanks(GetPathFileName(*path)) + command.arguments);
+    return StartProcess(*path, QuotePathWithBlanks(GetPathFileName(*path)) + command.arguments,
+                        GetPathFolder(*path));
 }
 
 } // namespace
 
-bool StartProcess(const char* application, CString commandLine)
+bool StartProcess(const char* application, CString commandLine, const char* folder)
 {
-    const UniqueHandle process = StartProgram(application, commandLine).process;
+    const UniqueHandle process = StartProgram(application, commandLine, folder).process;
     if (process)
         WaitForInputIdle(process.Get(), kInputIdleTimeoutMs);
     return static_cast<bool>(process);

@@ -30,8 +30,8 @@ struct LauncherChannel
 extern LauncherChannel g_launcherChannel;
 
 // Starts a program here, whatever the channel, and gives it five seconds to become idle. The
-// application may be null.
-bool StartProcess(const char* application, CString commandLine);
+// application and the folder that it starts in may be null.
+bool StartProcess(const char* application, CString commandLine, const char* folder = nullptr);
 
 // Makes the dispatcher when there is none of that name. With an empty name programs are started
 // here and nothing is sent.

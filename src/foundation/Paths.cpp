@@ -114,6 +114,27 @@ bool FolderExists(const char* path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+CString GetCanonicalPath(const char* path)
+{
+    CString canonical = path;
+    char buffer[MAX_PATH];
+    if (const DWORD length = GetFullPathNameA(canonical, MAX_PATH, buffer, nullptr);
+        length && length < MAX_PATH)
+        canonical = buffer;
+    if (const DWORD length = GetLongPathNameA(canonical, buffer, MAX_PATH); length && length < MAX_PATH)
+        canonical = buffer;
+    canonical.MakeUpper();
+    return WithoutBackslash(canonical);
+}
+
+bool IsPathInFolder(const char* path, const char* folder)
+{
+    const CString canonicalPath = GetCanonicalPath(path);
+    const CString canonicalFolder = GetCanonicalPath(folder);
+    return !canonicalFolder.IsEmpty() && (canonicalPath == canonicalFolder ||
+                                          canonicalPath.View().starts_with((canonicalFolder + '\\').View()));
+}
+
 CString QuotePath(const char* path)
 {
     return "\"" + CString(path) + '"';

@@ -43,6 +43,13 @@ private:
 bool PathExists(const char* path);
 bool FolderExists(const char* path);
 
+// The one spelling that all of a path's have in common: full, with long names, in upper case, and
+// without a final backslash.
+CString GetCanonicalPath(const char* path);
+
+// Whether the path is the folder itself or lies in it, after "." and ".." are resolved.
+bool IsPathInFolder(const char* path, const char* folder);
+
 // A program's or document's path as one word of a command, whatever blanks it holds.
 CString QuotePath(const char* path);
 

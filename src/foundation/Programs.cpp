@@ -70,13 +70,13 @@ CString QuoteProgram(const CString& command)
     return QuotePathWithBlanks(program) + arguments;
 }
 
-StartedProgram StartProgram(const char* application, CString commandLine)
+StartedProgram StartProgram(const char* application, CString commandLine, const char* folder)
 {
     STARTUPINFOA startup{};
     GetStartupInfoA(&startup);
     PROCESS_INFORMATION created{};
     if (!CreateProcessA(application, commandLine.GetBuffer(0), nullptr, nullptr, FALSE,
-                        CREATE_SEPARATE_WOW_VDM, nullptr, nullptr, &startup, &created))
+                        CREATE_SEPARATE_WOW_VDM, nullptr, folder, &startup, &created))
         return {};
     CloseHandle(created.hThread);
     return {UniqueHandle(created.hProcess), created.dwProcessId};

@@ -36,8 +36,9 @@ struct StartedProgram
     DWORD id = 0;
 };
 
-// Starts a program with this process's start-up record. The application may be null.
-StartedProgram StartProgram(const char* application, CString commandLine);
+// Starts a program with this process's start-up record. The application may be null, and so may the
+// folder that it starts in; then it inherits this process's current folder.
+StartedProgram StartProgram(const char* application, CString commandLine, const char* folder = nullptr);
 
 // Does not wait, and is not misled by the exit code STILL_ACTIVE.
 bool HasEnded(HANDLE process);

@@ -89,6 +89,9 @@ TEST(Launcher, StartsExactlyTheProgramThatIsNamed)
         {"\"" + folder + "Photo Viewer.exe\" x\\y", "Photo Viewer.exe", "\"Photo Viewer.exe\" x\\y"},
         {folder.Mid(3) + "Reporter.exe", "Reporter.exe", "Reporter.exe"},
     };
+    // Each starts in its own folder, and the setup's current folder stays where it was.
+    char setupFolder[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof setupFolder, setupFolder);
     for (const auto& [command, program, line] : cases)
     {
         ASSERT_TRUE(LauncherCreateProcess(command)) << command.View();
@@ -96,7 +99,7 @@ TEST(Launcher, StartsExactlyTheProgramThatIsNamed)
     }
 
     ASSERT_TRUE(LauncherCreateProcess("Reporter C:\\a.exe"));
-    expectReport(reportOf(BesideTestProgram("Reporter.exe"), "Reporter C:\\a.exe", folder));
+    expectReport(reportOf(BesideTestProgram("Reporter.exe"), "Reporter C:\\a.exe", setupFolder));
 
     const CString command = BesideTestProgram("Reporter.exe x");
     ASSERT_GT(LauncherWinExec(command, SW_SHOW), 31u);

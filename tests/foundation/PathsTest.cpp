@@ -56,6 +56,29 @@ TEST(Paths, KnowsWhatExists)
     EXPECT_FALSE(PathInfo("").Exists());
 }
 
+TEST(Paths, APathIsInAFolderOnlyByItsResolvedSpelling)
+{
+    const struct
+    {
+        const char* path;
+        bool isIn;
+    } cases[] = {
+        {"C:\\Old\\a.txt", true},
+        {"c:\\old\\Sub\\", true},
+        {"C:\\Old", true},
+        {"C:\\Old\\.\\a.txt", true},
+        {"C:\\Old\\..\\Windows\\a.txt", false},
+        {"C:\\Old\\Sub\\..\\..\\a.txt", false},
+        {"C:\\Older\\a.txt", false},
+        {"C:\\Old a.txt", false},
+        {"D:\\Old\\a.txt", false},
+        {"", false},
+    };
+    for (const auto& [path, isIn] : cases)
+        EXPECT_EQ(IsPathInFolder(path, "C:\\Old\\"), isIn) << path;
+    EXPECT_FALSE(IsPathInFolder("C:\\Old\\a.txt", ""));
+}
+
 TEST(Paths, CreatesFoldersWithoutChangingTheCurrentOne)
 {
     const TempFolder temp;

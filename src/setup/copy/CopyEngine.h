@@ -47,6 +47,9 @@ public:
     // Before Start: no job is to overwrite this file, if it exists.
     void KeepExistingFile(const CString& path);
 
+    // Before Start: a job for this file writes it even when it has its source's size and time.
+    void RewriteExistingFile(const CString& path) { m_copier.NoteRewrittenFile(path); }
+
     // Before Start: the first destination that exists and cannot be written; else empty.
     CString FindFileInUse() const;
 

@@ -13,6 +13,7 @@
 #include "setup/description/SetupStartup.h"
 #include "setup/description/SetupVariables.h"
 #include "setup/postcopy/ComponentInstallers.h"
+#include "setup/postcopy/PostCopyPrograms.h"
 
 namespace
 {
@@ -158,6 +159,10 @@ bool CopyFiles::QueueSetupDescription()
 
     for (const CString& path : ReadSetupList(SetupSectionName("NoOverwriteFile"), "File"))
         m_engine.KeepExistingFile(WithSetupVariables(path, m_folders));
+
+    // Another user may have left a file of the same size and time, which the setup would then run.
+    for (const CString& path : FindPostCopyProgramFiles(m_folders))
+        m_engine.RewriteExistingFile(path);
     return true;
 }
 

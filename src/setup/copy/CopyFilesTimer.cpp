@@ -118,8 +118,7 @@ void CopyFiles::CompleteInstallation()
     m_stage = Stage::Complete;
     AnimationCycle();
     if (RunPostCopySequence() && !g_PreviousProgramPath.IsEmpty())
-        RemoveObsoleteFiles(std::exchange(g_PreviousProgramPath, {}), m_folders.program,
-                            m_engine.GetKeptFiles());
+        RemoveObsoleteFiles(std::exchange(g_PreviousProgramPath, {}), m_folders, m_engine.GetKeptFiles());
 
     // After an import that failed, the page has already asked for another, and that request wins.
     Trace("   --> CopyFiles FinishOK");

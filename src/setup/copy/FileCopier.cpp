@@ -8,6 +8,8 @@
 #include "setup/archive/Extraction.h"
 
 #include <algorithm>
+#include <random>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -18,8 +20,11 @@ constexpr std::size_t kBufferSize = 102400;
 // The settings of an installed product, and the litter of a version-control system.
 constexpr const char* kNeverCopied[] = {"ambro.ini", "vssver.scc"};
 
-// Always the same, so that a setup uses up the one that a killed setup has left.
-constexpr const char* kTemporaryName = "~KWCopy.tmp";
+// Every user may write the folder, so a name of that form may be taken already, or be a link.
+constexpr const char* kTemporaryNameFormat = "~KW%08X.tmp";
+constexpr int kTemporaryNameAttempts = 100;
+constexpr const char* kTemporaryNamePattern = "~KW*.tmp";
+constexpr const char* kOlderTemporaryName = "~KWCopy.tmp"; // That of earlier versions.
 
 constexpr std::uint64_t kTicksPerSecond = 10'000'000;
 constexpr std::uint64_t kSecondsFrom1601To1970 = 11'644'473'600;
@@ -69,6 +74,47 @@ UniqueHandle OpenForWriting(const char* path, DWORD disposition)
 {
     return UniqueHandle(
         CreateFileA(path, GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool IsTemporaryName(const CString& name)
+{
+    const std::string_view text = name.View();
+    constexpr std::size_t kLength = 15;
+    return name == kOlderTemporaryName ||
+           (text.size() == kLength && text.starts_with("~KW") && text.ends_with(".tmp") &&
+            text.substr(3, 8).find_first_not_of("0123456789ABCDEF") == std::string_view::npos);
+}
+
+// What a killed setup has left. Deleting a name in a folder that every user may write, be it a file
+// or a link, gives nobody anything that they did not have.
+void RemoveTemporaryFiles(const CString& folder)
+{
+    WIN32_FIND_DATAA found;
+    const UniqueFind search(FindFirstFileA(folder + kTemporaryNamePattern, &found));
+    if (!search)
+        return;
+    do
+    {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName))
+            DeleteFileA(folder + found.cFileName);
+    } while (FindNextFileA(search.Get(), &found));
+}
+
+// A file of a name that nobody has used in the folder, made by this call. A link of that name counts
+// as used, so the file is never one that the link leads to.
+UniqueHandle CreateTemporaryFile(const CString& folder, CString& path)
+{
+    thread_local std::mt19937 names{std::random_device()()};
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt)
+    {
+        path = folder + Formatted(kTemporaryNameFormat, static_cast<unsigned>(names()));
+        if (UniqueHandle file = OpenForWriting(path, CREATE_NEW))
+            return file;
+        if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return {};
+    }
+    SetLastError(ERROR_FILE_EXISTS);
+    return {};
 }
 
 } // namespace
@@ -236,7 +282,8 @@ bool FileCopier::Create(Source& source, const CopyJob& job)
 
 void FileCopier::Update(Source& source, const CopyJob& job)
 {
-    const bool isCurrent = source.HasSizeAndTimeOf(job.destination);
+    const bool isCurrent = !m_rewrittenFiles.contains(GetCanonicalPath(job.destination)) &&
+                           source.HasSizeAndTimeOf(job.destination);
     if (isCurrent || job.keepsExisting)
         m_doneBytes += source.GetSize();
     else
@@ -257,17 +304,23 @@ void FileCopier::MakeFolder(const CString& folder)
     if (const int error = MakeDirPath(folder, &m_createdFolders))
         throw FileError{folder, static_cast<DWORD>(error)};
     m_lastFolder = folder;
+    if (m_sweptFolders.insert(GetCanonicalPath(folder)).second)
+        RemoveTemporaryFiles(folder);
 }
 
 void FileCopier::WriteAndRename(Source& source, const CString& destination)
 {
-    const CString temporary = GetPathFolder(destination) + kTemporaryName;
-    ScopeGuard removeTemporary([&] { DeleteFileA(temporary); });
-    {
-        const UniqueHandle file = OpenForWriting(temporary, CREATE_ALWAYS);
-        Require(static_cast<bool>(file), destination);
-        Fill(file.Get(), source, destination);
-    }
+    CString temporary;
+    UniqueHandle file = CreateTemporaryFile(GetPathFolder(destination), temporary);
+    Require(static_cast<bool>(file), destination);
+    ScopeGuard removeTemporary(
+        [&]
+        {
+            file.Reset();
+            DeleteFileA(temporary);
+        });
+    Fill(file.Get(), source, destination);
+    file.Reset();
     Require(MoveFileExA(temporary, destination, MOVEFILE_REPLACE_EXISTING), destination);
     removeTemporary.Dismiss();
 }

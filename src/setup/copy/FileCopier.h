@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Paths.h"
 #include "framework/String.h"
 #include "setup/copy/CopyJob.h"
 #include "setup/copy/FolderPath.h"
@@ -36,6 +37,10 @@ public:
     const PathList& GetKeptFiles() const { return m_keptFiles; }
     void NoteKeptFile(const CString& path) { m_keptFiles.push_back(path); }
 
+    // A file that is written from its source even when it has the source's size and time, because
+    // the setup runs or loads it and every user may have put one there.
+    void NoteRewrittenFile(const CString& path) { m_rewrittenFiles.insert(GetCanonicalPath(path)); }
+
     // Deletes the listed files that were not there before, then the listed folders that are empty.
     void RollBack();
 
@@ -54,6 +59,8 @@ private:
     PathList m_createdFiles;
     PathList m_keptFiles;
     std::multiset<CString> m_existingFiles; // Those of the list that were there before.
+    std::set<CString> m_rewrittenFiles;     // Canonical paths.
+    std::set<CString> m_sweptFolders;       // Canonical paths of those freed of temporary files.
     std::stop_token m_stop;
     std::atomic<std::uint64_t> m_doneBytes = 0;
     CString m_lastFolder;

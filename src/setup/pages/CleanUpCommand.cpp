@@ -6,6 +6,23 @@
 
 #include <windows.h>
 
+namespace
+{
+
+// By its full path: given only its name, the system would look in the current folder first, which
+// may be one that every user can write.
+CString FindCommandInterpreter(bool isNt)
+{
+    char folder[MAX_PATH] = "";
+    const UINT length =
+        isNt ? GetSystemDirectoryA(folder, sizeof folder) : GetWindowsDirectoryA(folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder)
+        return {};
+    return QuotePathWithBlanks(WithBackslash(folder) + (isNt ? "Cmd.exe" : "Command.com"));
+}
+
+} // namespace
+
 void RunCleanUpCommand()
 {
     const CString command = QuoteProgram(GetCommandLineParameter("CleanUp", MAX_PATH));
@@ -21,5 +38,6 @@ void RunCleanUpCommand()
     // Cmd.exe drops the outermost quotes of a line with a bracket in it, so it gets a pair to drop.
     if (isNt && line.View().starts_with('"'))
         line = QuotePath(line);
-    WinExec((isNt ? "Cmd.exe /c " : "Command.com /c ") + line, SW_HIDE);
+    if (const CString interpreter = FindCommandInterpreter(isNt); !interpreter.IsEmpty())
+        WinExec(interpreter + " /c " + line, SW_HIDE);
 }

@@ -5,6 +5,7 @@
 #include "framework/Handle.h"
 #include "setup/description/IniSection.h"
 #include "setup/description/SetupContext.h"
+#include "setup/postcopy/InstallationPlaces.h"
 #include "setup/postcopy/InstalledFilesList.h"
 #include "setup/postcopy/PluginFolders.h"
 
@@ -15,20 +16,6 @@
 
 namespace
 {
-
-// The one spelling that all of a path's have in common: full, with long names, in upper case.
-CString Canonical(const char* path)
-{
-    CString canonical = path;
-    char buffer[MAX_PATH];
-    if (const DWORD length = GetFullPathNameA(canonical, MAX_PATH, buffer, nullptr);
-        length && length < MAX_PATH)
-        canonical = buffer;
-    if (const DWORD length = GetLongPathNameA(canonical, buffer, MAX_PATH); length && length < MAX_PATH)
-        canonical = buffer;
-    canonical.MakeUpper();
-    return WithoutBackslash(canonical);
-}
 
 // What tells a folder from all others, also behind a link or a second drive letter. Not every
 // Windows and not every file system has it.
@@ -45,7 +32,8 @@ std::optional<std::array<DWORD, 3>> GetFolderIdentity(const char* folder)
 bool IsSameFolder(const char* first, const char* second)
 {
     const auto identity = GetFolderIdentity(first);
-    return Canonical(first) == Canonical(second) || (identity && identity == GetFolderIdentity(second));
+    return GetCanonicalPath(first) == GetCanonicalPath(second) ||
+           (identity && identity == GetFolderIdentity(second));
 }
 
 // The older form lists the paths in the settings themselves.
@@ -65,16 +53,24 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
 {
     PathSet spellings;
     for (const CString& path : dropped)
-        spellings.insert(Canonical(path));
-    std::erase_if(paths, [&](const CString& path) { return spellings.contains(Canonical(path)); });
+        spellings.insert(GetCanonicalPath(path));
+    std::erase_if(paths, [&](const CString& path) { return spellings.contains(GetCanonicalPath(path)); });
+}
+
+// Every user may write the earlier installation's settings and list, so they may name any file.
+void DropForeignPaths(PathSet& paths, const InstallationPlaces& places)
+{
+    // An empty entry names nothing.
+    std::erase_if(paths,
+                  [&](const CString& path) { return path.IsEmpty() || !MayRemoveListedPath(path, places); });
 }
 
 } // namespace
 
-void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFolder,
+void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& folders,
                          const PathList& keptFiles)
 {
-    if (IsSameFolder(previousFolder, programFolder))
+    if (IsSameFolder(previousFolder, folders.program))
         return;
 
     BtString listPath;
@@ -95,5 +91,9 @@ void RemoveObsoleteFiles(const CString& previousFolder, const CString& programFo
     // A backup left behind would bring the settings back, and keep the folder from being removed.
     obsolete.insert({settingsFile, settingsFile + ".bak"});
     DropPaths(obsolete, installed);
+    // Its data folders are the new installation's, or where g_PreviousDataPath says.
+    InstallationPlaces places = FindInstallationPlaces(previousFolder, folders);
+    places.folders.push_back(g_PreviousDataPath);
+    DropForeignPaths(obsolete, places);
     DeletePaths(obsolete);
 }

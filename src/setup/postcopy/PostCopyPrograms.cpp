@@ -49,6 +49,40 @@ bool IsNtFamily()
     return g_WindowsVersion.GetVersionCode() >= WindowsVersion::kWindowsNT;
 }
 
+struct ComServer
+{
+    CString key;
+    CString name; // Not yet expanded.
+};
+
+// Up to the first empty one; "*" leaves out the index for this system.
+std::vector<ComServer> ReadComServers()
+{
+    std::vector<ComServer> servers;
+    for (int index = 0;; ++index)
+    {
+        CString key = Formatted("Svr%d", index);
+        CString name = ReadSetupInfo(key);
+        if (name.IsEmpty())
+        {
+            key += IsNtFamily() ? "_NT" : "_98";
+            name = ReadSetupInfo(key);
+            if (name == "*")
+                continue;
+        }
+        if (name.IsEmpty())
+            return servers;
+        servers.push_back({key, name});
+    }
+}
+
+// A name without a folder is found in the program folder, the current one while the steps run.
+CString InProgramFolder(const CString& path, const InstallFolders& folders)
+{
+    const bool isRooted = path.View().starts_with('\\') || path.Find(':') == 1;
+    return isRooted ? path : folders.program + path;
+}
+
 // False, once the user has been told, when the library is no COM server. It stays loaded.
 bool RegisterComServer(const CString& key, const CString& name)
 {
@@ -76,11 +110,12 @@ void TraceExitCode(HANDLE process)
     TraceAt(kTraceSource, kAlways, "Process Tolvebar returned with exit code 0x%x", exitCode);
 }
 
-// The import program needs this library, so support wants to know whether it loads.
+// The import program needs this library, so support wants to know whether it loads. The setup does
+// not install it, and every user may put a file of that name there, so none of its code is run.
 void TraceImportLibrary(const CString& programFolder)
 {
     const CString path = programFolder + "Morvix.dll";
-    if (const UniqueModule library(LoadLibraryA(path)); library)
+    if (const UniqueModule library(LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE)); library)
         TraceAt(kTraceSource, kAlways, "Loading Morvix.DLL succeded");
     else
         TraceAt(kTraceSource, kAlways, "Loading %s failed (Last Error code is: 0x%x)", path, GetLastError());
@@ -99,20 +134,30 @@ CString DescribeFailures(ImportResultWord result)
 
 } // namespace
 
+std::vector<CString> FindPostCopyProgramFiles(const InstallFolders& folders)
+{
+    std::vector<CString> files;
+    for (const char* stem : {"Run", "ServiceOn", "RunConfirmedFinish"})
+    {
+        for (const CString& command : ReadSetupList(SetupSectionName("SetupInfo"), stem))
+        {
+            const CString program = InProgramFolder(
+                SplitCommand(QuoteProgram(WithSetupVariables(command, folders))).program, folders);
+            files.push_back(program);
+            if (GetPathExtension(program).IsEmpty())
+                files.push_back(program + ".exe");
+        }
+    }
+    for (const ComServer& server : ReadComServers())
+        files.push_back(InProgramFolder(WithSetupVariables(server.name, folders), folders));
+    return files;
+}
+
 void PostCopyPrograms::RegisterComServers()
 {
-    for (int index = 0;; ++index)
+    for (const auto& [key, name] : ReadComServers())
     {
-        CString key = Formatted("Svr%d", index);
-        CString name = ReadSetupInfo(key);
-        if (name.IsEmpty())
-        {
-            key += IsNtFamily() ? "_NT" : "_98";
-            name = ReadSetupInfo(key);
-            if (name == "*")
-                continue;
-        }
-        if (name.IsEmpty() || !RegisterComServer(key, WithSetupVariables(name, m_folders)))
+        if (!RegisterComServer(key, WithSetupVariables(name, m_folders)))
             break;
     }
     m_progress.Show(kServersRegistered);

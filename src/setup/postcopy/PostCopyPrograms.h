@@ -9,6 +9,11 @@
 
 class CopyFiles;
 
+// The files that the steps below run or load, a name without a folder taken in the program folder:
+// each program of "Run", "ServiceOn" and "RunConfirmedFinish", also with ".exe" when it has no
+// extension, and each COM server of "Svr" for this system.
+std::vector<CString> FindPostCopyProgramFiles(const InstallFolders& folders);
+
 // The steps after the copy that run code which the setup description names. They expect the program
 // folder to be the current one, and wait for each program for as long as it runs.
 class PostCopyPrograms

@@ -13,6 +13,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupVariables.h"
+#include "setup/postcopy/InstallationPlaces.h"
 #include "setup/postcopy/PluginFolders.h"
 #include "setup/postcopy/PostCopyPrograms.h"
 #include "setup/postcopy/ProgramsMenuEntry.h"
@@ -124,10 +125,14 @@ void PostCopySequence::TakeOverListedSettings()
         m_uninstallPaths.insert(WithBackslash(folder));
 }
 
+// Every user may write the settings, so a list that they name elsewhere is neither read nor written.
 void PostCopySequence::LoadUninstallList()
 {
     m_listPath = m_folders.program + "KWUninstall.ini";
-    g_ProductStore.ReadIniString(kSetupSection, InstalledFilesList::kKey, &m_listPath);
+    if (CString named;
+        g_ProductStore.ReadIniString(kSetupSection, InstalledFilesList::kKey, &named) == KWRegistry::kOk &&
+        !named.IsEmpty() && GetCanonicalPath(named) != GetCanonicalPath(m_listPath))
+        Trace("       %s is left: it is not the program folder's uninstall list", named);
     Trace("   --> Read and UninstallInfo from KWUNINSTALL.INI");
     InstalledFilesList(m_listPath).Load(m_uninstallPaths);
 }
@@ -135,12 +140,18 @@ void PostCopySequence::LoadUninstallList()
 void PostCopySequence::RemoveOldShortcuts()
 {
     Trace("   --> CopyFiles Start Menu (remove old entries)");
+    const InstallationPlaces places = FindInstallationPlaces(m_folders.program, m_folders);
     for (auto path = m_uninstallPaths.begin(); path != m_uninstallPaths.end();)
     {
-        if (path->View().ends_with(".lnk"))
-            DeleteFileA(m_uninstallPaths.extract(path++).value());
-        else
+        if (!path->View().ends_with(".lnk"))
+        {
             ++path;
+            continue;
+        }
+        // Every user may write the list: a shortcut elsewhere is left, and not listed again.
+        const CString shortcut = m_uninstallPaths.extract(path++).value();
+        if (MayRemoveListedPath(shortcut, places))
+            DeleteFileA(shortcut);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -155,6 +156,43 @@ TEST_P(CopyFromEither, ReplacesOnlyWhatDiffersAndIsNotToBeKept)
         listed.emplace(file.GetString());
     EXPECT_THAT(listed, ElementsAre(Target("fresh"), Target("longer"), Target("older"), Target("same")));
     EXPECT_EQ(engine.GetStatus().doneBytes, engine.GetStatus().totalBytes);
+}
+
+// What another user may have put under the name that earlier versions wrote through.
+TEST_P(CopyFromEither, AReplacementNeverWritesThroughAFileOrLinkThatIsThereAlready)
+{
+    const CString temporary = Target("~KWCopy.tmp");
+    const CString elsewhere = m_folder.Path("Elsewhere\\victim");
+    WriteWholeFile(elsewhere, "another user's");
+    const struct
+    {
+        const char* kind;
+        std::function<void()> plant;
+        FileTree left;
+    } cases[] = {
+        {"a hard link to a file elsewhere",
+         [&] { ASSERT_TRUE(CreateHardLinkA(temporary, elsewhere, nullptr)); },
+         {{"older", "new"}}},
+        {"a read-only file",
+         [&]
+         {
+             WriteWholeFile(temporary, "another user's");
+             SetFileAttributesA(temporary, FILE_ATTRIBUTE_READONLY);
+         },
+         {{"older", "new"}, {"~KWCopy.tmp", "another user's"}}},
+    };
+    for (const auto& [kind, plant, left] : cases)
+    {
+        WriteWholeFile(Target("older"), "old");
+        plant();
+
+        From({{"older", "new"}}).QueueFileJob("older");
+        ASSERT_EQ(Run(), "") << kind;
+        EXPECT_EQ(ReadFileTree(Target()), left) << kind;
+        EXPECT_EQ(ReadWholeFile(elsewhere), "another user's") << kind;
+        SetFileAttributesA(temporary, FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(temporary);
+    }
 }
 
 TEST_P(CopyFromEither, PausesAtALockedFileAndTriesItAgain)

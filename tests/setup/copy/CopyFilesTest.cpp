@@ -389,6 +389,12 @@ TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
     SetLauncherDispatcher("ExitPageLauncher");
     EventRecorder launcher("ExitPageLauncher");
 
+    // Another user's interpreter in the current folder, which the product's start may have left there.
+    const CString planted = Target("Cmd.exe");
+    WriteWholeFile(planted, ReadWholeFile(BesideTestProgram("Reporter.exe")));
+    SetEnvironmentVariableA("REPORT", planted + ".ran");
+    const CurrentFolderScope inProgramFolder(Target());
+
     m_wizard->Open("KestwynPage");
     m_wizard.reset();
     KWCommandLine().ClearStaticCommandLine();
@@ -396,11 +402,13 @@ TEST_F(CopyingPage, LeavingTheExitPageRunsTheCleanUpAndTellsTheLauncher)
     ASSERT_TRUE(launcher.WaitFor(1));
     EXPECT_EQ(launcher.events[0].number, kLauncherFinished);
     SetLauncherDispatcher("");
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return ReadWholeFile(m_setup.Path("id.txt"))
-                .starts_with(std::to_string(GetCurrentProcessId()) + ' ');
-        }));
+    // Whichever interpreter runs, it leaves its mark.
+    const auto hasCleanedUp = [&] {
+        return ReadWholeFile(m_setup.Path("id.txt")).starts_with(std::to_string(GetCurrentProcessId()) + ' ');
+    };
+    ASSERT_TRUE(WaitUntil([&] { return hasCleanedUp() || Exists(planted + ".ran"); }));
+    EXPECT_FALSE(Exists(planted + ".ran"));
+    EXPECT_TRUE(hasCleanedUp());
 }
 
 } // namespace

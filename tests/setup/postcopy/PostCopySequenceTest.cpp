@@ -103,19 +103,25 @@ TEST_F(AfterTheCopy, ShortcutsLoadBackAndTheListNamesExactlyWhatWasMade)
 TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
 {
     WriteWholeFile(Path("Menu\\Old.lnk"), "link");
-    WriteWholeFile(Path("List.txt"), ListOf({"C:\\kept.txt", Path("Menu\\Old.lnk")}));
+    // Another user's entry: only a shortcut of the installation's is deleted.
+    const CString elsewhere = Path("Outside\\victim.lnk");
+    WriteWholeFile(elsewhere, "another user's");
+    const CString list = Target("KWUninstall.ini");
+    WriteWholeFile(list, ListOf({"C:\\kept.txt", Path("Menu\\Old.lnk"), elsewhere}));
     WriteWholeFile(Target("Ambro.ini"),
                    ("[KWGallery_#_Setup]\r\nFile#=2\r\nFile1=C:\\legacy.txt\r\nDir#=1\r\n"
                     "Dir0=C:\\Legacy\r\nKWUninstall=" +
-                    Path("List.txt"))
+                    list)
                        .View());
     m_setup.Set("SetupMenu", "MenuEintragE0", "New.lnk,,%DEST%app.exe,,,");
 
     ASSERT_EQ(Install(), "FinishOK");
 
     EXPECT_FALSE(Exists(Path("Menu\\Old.lnk")));
-    EXPECT_EQ(ReadWholeFile(Path("List.txt")), ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\",
-                                                       Path("Menu\\New.lnk"), Path("List.txt")}));
+    EXPECT_EQ(ReadWholeFile(elsewhere), "another user's");
+    EXPECT_THAT(m_log.Take(), HasSubstr((elsewhere + " is left: it lies outside").GetString()));
+    EXPECT_EQ(ReadWholeFile(list),
+              ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\", Path("Menu\\New.lnk"), list}));
     for (const char* key : {"File#", "File1", "Dir#", "Dir0"})
         EXPECT_EQ(Setting("KWGallery_#_Setup", key), "(none)");
 }
@@ -194,26 +200,86 @@ TEST_F(AfterTheCopy, ServersAndProgramsRunInTheirOrderAndFolders)
     EXPECT_EQ(GetCurrentFolder(), currentFolder);
 }
 
+TEST_F(AfterTheCopy, AProgramToRunIsWrittenEvenWithTheShippedSizeAndTime)
+{
+    Offer("run.bat", "@echo ran> run.txt\r\n");
+    m_setup.Set("SetupInfo", "Run0", "run.bat");
+    WriteWholeFile(Target("run.bat"), "@echo bad> run.txt\r\n");
+    SetModificationTime(Target("run.bat"), GetModificationTime(g_SourceFolder + "run.bat"));
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(Target("run.txt")), "ran\r\n");
+}
+
 TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
 {
     InstallPrevious();
     WriteWholeFile(Path("Old\\Docs\\notes.txt"), "the user's");
-    WriteWholeFile(Path("Legacy\\file"), "");
+    WriteWholeFile(Path("Old\\Legacy\\file"), "");
     for (const auto& [key, value] : {std::pair<const char*, CString>{"File#", "2"},
-                                     {"File1", Path("Legacy\\file")},
+                                     {"File1", Path("Old\\Legacy\\file")},
                                      {"Dir#", "1"},
-                                     {"Dir0", Path("Legacy")}})
+                                     {"Dir0", Path("Old\\Legacy")}})
         WritePrivateProfileStringA("KWGallery_#_Setup", key, value, Path("Old\\Ambro.ini"));
     SetList("SetupMenu", "MenuEintragE", {"äRGER.lnk,GROUP,%DEST%app.exe,,,", ""});
 
     ASSERT_EQ(Install(), "FinishOK");
 
     EXPECT_EQ(ReadFileTree(Path("Old\\")), (FileTree{{"Docs\\notes.txt", "the user's"}}));
-    for (const char* folder : {"Old\\Docs\\Deep", "Menu\\Gone", "Legacy"})
+    for (const char* folder : {"Old\\Docs\\Deep", "Menu\\Gone", "Old\\Legacy"})
         EXPECT_FALSE(Exists(Path(folder))) << folder;
     EXPECT_THAT(LoadShortcut(Path("Menu\\Group\\Ärger.lnk")), FieldsAre(Target("app.exe"), "", "", ""));
     EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
     EXPECT_TRUE(g_PreviousProgramPath.IsEmpty());
+}
+
+TEST_F(AfterTheCopy, AnUpgradeRemovesNothingOutsideThePreviousInstallation)
+{
+    InstallPrevious();
+    // What another user may have added to the previous installation's list and settings.
+    const CString others[] = {Path("Old\\..\\Outside\\victim"), Path("Old Two\\victim"), Path("Old2\\"),
+                              Path("Desktop\\notes.txt"), Path("Outside\\victim.lnk")};
+    for (const CString& path : others)
+    {
+        if (path.View().ends_with('\\'))
+            MakeFolders(path);
+        else
+            WriteWholeFile(path, "another user's");
+    }
+    const CString list = Path("Old\\KWUninstall.ini");
+    WriteWholeFile(list, ReadWholeFile(list) + ListOf({others[0], others[1], others[2], others[3]}));
+    WritePrivateProfileStringA("KWGallery_#_Setup", "File#", "1", Path("Old\\Ambro.ini"));
+    WritePrivateProfileStringA("KWGallery_#_Setup", "File0", others[4], Path("Old\\Ambro.ini"));
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_FALSE(Exists(Path("Old\\app.exe")));
+    const std::string log = m_log.Take();
+    for (const CString& path : others)
+    {
+        EXPECT_TRUE(Exists(path)) << path.View();
+        EXPECT_THAT(log, HasSubstr((path + " is left: it lies outside").GetString()));
+    }
+}
+
+TEST_F(AfterTheCopy, OnlyTheProgramFoldersOwnUninstallListIsReadAndWritten)
+{
+    const CString elsewhere = Path("Startup\\list.bat");
+    WriteWholeFile(elsewhere, ListOf({Path("Outside\\victim")}));
+    MakeFolders(Target());
+    WritePrivateProfileStringA("KWGallery_#_Setup", "KWUninstall", elsewhere, Target("Ambro.ini"));
+    Offer("app.exe");
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(elsewhere), ListOf({Path("Outside\\victim")}));
+    EXPECT_EQ(Setting("KWGallery_#_Setup", "KWUninstall"), Target("KWUninstall.ini"));
+    const std::string list = ReadWholeFile(Target("KWUninstall.ini"));
+    EXPECT_THAT(list, HasSubstr(Target("app.exe\r\n").GetString()));
+    EXPECT_THAT(list, Not(HasSubstr("victim")));
+    EXPECT_THAT(m_log.Take(),
+                HasSubstr((elsewhere + " is left: it is not the program folder's").GetString()));
 }
 
 TEST_F(AfterTheCopy, AnUpgradeSparesSharedFilesThatItDidNotHaveToWrite)
@@ -248,15 +314,18 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysAfterAnUnconfirmedImport)
     constexpr int kExitButton = 2;
     const WhenDialogOpens answer([](DialogOperator& user) { user.Click(kExitButton); });
 
+    // The setup does not install it, so it may be another user's; it is loaded without running it.
+    WriteWholeFile(Target("Morvix.dll"), ReadWholeFile(BesideTestProgram("MarkingLibrary.dll")));
     EXPECT_EQ(Install(), "KestwynPage");
+    EXPECT_FALSE(Exists(Target("Morvix.dll.ran")));
 
     // The settings are the previous installation's again, and loading them adds to their file.
     EXPECT_EQ(GetIniText(Path("Old\\Ambro.ini"), "KWGallery_#_Setup", "KWUninstall"),
               Path("Old\\KWUninstall.ini"));
     m_previousFiles.erase("Ambro.ini");
     EXPECT_THAT(ReadFileTree(Path("Old\\")), testing::IsSupersetOf(m_previousFiles));
-    EXPECT_TRUE(
-        HoldsInOrder(m_log.Take(), {"exit code 0x3", "without success confirmation", "Morvix.dll failed"}));
+    EXPECT_TRUE(HoldsInOrder(
+        m_log.Take(), {"exit code 0x3", "without success confirmation", "Loading Morvix.DLL succeded"}));
 }
 
 TEST_F(AfterTheCopy, AListThatCannotBeSavedEndsTheSetupAndKeepsThePreviousInstallation)
@@ -307,14 +376,19 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSp
     InstallPrevious();
     MakeFolders(Target());
     g_ProductStore.SetIniFilePath(Target());
-    RemoveObsoleteFiles(Path("Old\\"), Target());
+    InstallFolders folders;
+    folders.program = Target();
+    RemoveObsoleteFiles(Path("Old\\"), folders);
     EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
 
     // With this empty list, everything would be obsolete.
     WriteWholeFile(Path("List.txt"), "");
     g_ProductStore.WriteIniString("Setup", "KWUninstall", Path("List.txt"));
     for (const CString& spelling : {Path("OLD\\"), Path("Menu\\..\\Old\\"), "\\\\?\\" + Path("Old\\")})
-        RemoveObsoleteFiles(Path("Old\\"), spelling);
+    {
+        folders.program = spelling;
+        RemoveObsoleteFiles(Path("Old\\"), folders);
+    }
     EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
 }
 
