@@ -124,17 +124,19 @@ struct TableRow
 // Room between the text of two cells, in twips: as much as writers leave by default.
 constexpr int kCellRoomTwips = 216;
 
-// Headers, footers and footnotes belong to printed pages, which a scrolled text does not have.
+// Headers, footers and footnotes belong to printed pages, which a scrolled text does not have; an
+// annotation is a reviewer's note beside the text, not part of it.
 bool HidesItsGroup(int control)
 {
-    constexpr int kHidden[] = {RtfControlId("pict"),     RtfControlId("ftnsepc"),  RtfControlId("ftncn"),
-                               RtfControlId("info"),     RtfControlId("rxe"),      RtfControlId("title"),
-                               RtfControlId("subject"),  RtfControlId("author"),   RtfControlId("comment"),
-                               RtfControlId("operator"), RtfControlId("keywords"), RtfControlId("version"),
-                               RtfControlId("doccomm"),  RtfControlId("pntxtb"),   RtfControlId("pntxta"),
-                               RtfControlId("header"),   RtfControlId("headerl"),  RtfControlId("headerr"),
-                               RtfControlId("headerf"),  RtfControlId("footer"),   RtfControlId("footerl"),
-                               RtfControlId("footerr"),  RtfControlId("footerf"),  RtfControlId("footnote")};
+    constexpr int kHidden[] = {RtfControlId("pict"),      RtfControlId("ftnsepc"),  RtfControlId("ftncn"),
+                               RtfControlId("info"),      RtfControlId("rxe"),      RtfControlId("title"),
+                               RtfControlId("subject"),   RtfControlId("author"),   RtfControlId("comment"),
+                               RtfControlId("operator"),  RtfControlId("keywords"), RtfControlId("version"),
+                               RtfControlId("doccomm"),   RtfControlId("pntxtb"),   RtfControlId("pntxta"),
+                               RtfControlId("header"),    RtfControlId("headerl"),  RtfControlId("headerr"),
+                               RtfControlId("headerf"),   RtfControlId("footer"),   RtfControlId("footerl"),
+                               RtfControlId("footerr"),   RtfControlId("footerf"),  RtfControlId("footnote"),
+                               RtfControlId("annotation")};
     return std::ranges::find(kHidden, control) != std::end(kHidden);
 }
 

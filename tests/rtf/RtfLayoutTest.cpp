@@ -174,6 +174,7 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {R"(\trowd\cellx300\cellx9000\cellx20000\pard\intbl Long name\cell 2\cell 3\cell\row)", "Long name23",
          "3", 128, "Arial", ""},
         {R"(Text{\footnote\pard\plain Note.} goes on.)", "Text goes on.", "goes", 50, "Arial", ""},
+        {R"(Text{\annotation\pard\plain A remark.} goes on.)", "Text goes on.", "goes", 50, "Arial", ""},
         {R"(\caps Section\caps0  one)", "SECTION one", "SECTION", 0, "Arial", ""},
         {R"({\scaps na\'efve caf\'e9}s)", "NA\xCFVE CAF\xC9s", "CAF\xC9", 60, "Arial", ""},
         {R"(\caps a\plain  b)", "A b", "b", 22, "Times New Roman", ""},
