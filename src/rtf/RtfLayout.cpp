@@ -563,7 +563,10 @@ void LayoutBuilder::RestoreParagraph(const ParagraphFormat& paragraph)
     const int first = m_paragraph.firstIndent;
     m_paragraph = paragraph;
     m_paragraph.tabStops = tabStops;
-    if (m_lineStartsParagraph)
+
+    // A line that has words already keeps the alignment they were placed with, as the last line of a
+    // centred text does when the document's group closes without a "\par".
+    if (m_lineStartsParagraph && m_line.words.empty())
         m_lineIsCentred = CentresLines();
     if (paragraph.leftIndent != left || paragraph.firstIndent != first)
         SetParagraphIndents(paragraph.leftIndent, paragraph.firstIndent);

@@ -161,6 +161,7 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {R"(\deff1)"s + kFonts + R"(\pard\plain Hello)", "Hello", "Hello", 0, "Arial", ""},
         {R"({\pard\qc Centred title\par}Body text.\par)", "Body text.", "Body", 0, "Arial", ""},
         {R"({\pard\li720 Indented\par}More.\par)", "More.", "More.", 0, "Arial", ""},
+        {R"(Intro\par\pard\qc Centred last line)", "Centred last line", "Centred", 152, "Arial", ""},
         {R"(Intro\page\pard\li720 Text)", "Text", "Text", 48, "Arial", ""},
         {R"(Intro\sect\pard\li720 Text)", "Text", "Text", 48, "Arial", ""},
         {R"(4. COPYRIGHT\uc0\u8232 All title)", "All title", "All", 0, "Arial", ""},
