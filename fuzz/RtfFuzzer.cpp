@@ -30,11 +30,11 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     SquareTypesetter typesetter;
     try
     {
-        LayOutRtf(text.c_str(), {.width = 400, .height = 250, .pixelsPerInch = 96}, typesetter);
+        LayOutRtf(text, {.width = 400, .height = 250, .pixelsPerInch = 96}, typesetter);
     }
     catch (CRTFError* caught)
     {

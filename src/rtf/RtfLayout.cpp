@@ -1,5 +1,6 @@
 #include "rtf/RtfLayout.h"
 
+#include "rtf/RtfCharacters.h"
 #include "rtf/reader/RtfKeywords.h"
 #include "rtf/reader/RtfReader.h"
 #include "rtf/reader/RtfScanner.h"
@@ -53,6 +54,8 @@ public:
         FillFrom((std::max(position, 0) + m_defaultWidth - 1) / m_defaultWidth * m_defaultWidth);
     }
 
+    int DefaultWidth() const { return m_defaultWidth; }
+
     // The first stop to the right of x, or x itself.
     int After(int x) const
     {
@@ -72,70 +75,84 @@ private:
     int m_defaultWidth = kInitialTabWidth;
 };
 
-// What the end of a group restores.
+// The character format, which the end of a group restores.
 struct CharacterFormat
 {
     RtfFontStyle style;
-    int fontNumber = 0;
+    std::string face = kDefaultFamily;
     int points = kInitialPoints;
     std::uint32_t colour = 0;
+    bool hidden = false;
+    bool capitals = false;
+
+    // Shown as capitals.
+    bool smallCapitals = false;
 
     // How many characters follow a "\u" for readers that do not take it.
     int unicodeFallback = 1;
 };
 
-// The character that a control stands for; zero for any other control.
-char CharacterOf(int control)
+// The paragraph format, which the end of a group restores too.
+struct ParagraphFormat
 {
-    // clang-format off
-    switch (control)
-    {
-    case RtfControlId("~"):
-    case RtfControlId("cell"):
-    case RtfControlId("emspace"): return ' ';
-    case RtfControlId("_"): return '-';
-    case RtfControlId("endash"): return '\x96';
-    case RtfControlId("emdash"): return '\x97';
-    case RtfControlId("bullet"): return '\x95';
-    case RtfControlId("lquote"): return '\x91';
-    case RtfControlId("rquote"): return '\x92';
-    case RtfControlId("ldblquote"): return '\x93';
-    case RtfControlId("rdblquote"): return '\x94';
-    default: return '\0';
-    }
-    // clang-format on
-}
+    TabStops tabStops;
+    bool centred = false;
+    int leftIndent = 0;
+    int firstIndent = 0;
+    bool inTable = false;
+};
 
-// Headers and footers belong to printed pages, which a scrolled text does not have.
+struct GroupFormat
+{
+    CharacterFormat character;
+    ParagraphFormat paragraph;
+};
+
+// The cells of the table row being read. Writers define a row before its cells, and often again
+// before its "\row"; the definition is not part of the groups.
+struct TableRow
+{
+    // Between a cell's edge and its text.
+    int gap = 0;
+
+    // The right edge of each cell.
+    std::vector<int> edges;
+
+    size_t cell = 0;
+};
+
+// Room between the text of two cells, in twips: as much as writers leave by default.
+constexpr int kCellRoomTwips = 216;
+
+// Headers, footers and footnotes belong to printed pages, which a scrolled text does not have; an
+// annotation is a reviewer's note beside the text, not part of it.
 bool HidesItsGroup(int control)
 {
-    constexpr int kHidden[] = {
-        RtfControlId("pict"),    RtfControlId("ftnsepc"),  RtfControlId("ftncn"),    RtfControlId("info"),
-        RtfControlId("rxe"),     RtfControlId("title"),    RtfControlId("subject"),  RtfControlId("author"),
-        RtfControlId("comment"), RtfControlId("operator"), RtfControlId("keywords"), RtfControlId("version"),
-        RtfControlId("doccomm"), RtfControlId("pntxtb"),   RtfControlId("pntxta"),   RtfControlId("header"),
-        RtfControlId("headerl"), RtfControlId("headerr"),  RtfControlId("headerf"),  RtfControlId("footer"),
-        RtfControlId("footerl"), RtfControlId("footerr"),  RtfControlId("footerf")};
+    constexpr int kHidden[] = {RtfControlId("pict"),      RtfControlId("ftnsepc"),  RtfControlId("ftncn"),
+                               RtfControlId("info"),      RtfControlId("rxe"),      RtfControlId("title"),
+                               RtfControlId("subject"),   RtfControlId("author"),   RtfControlId("comment"),
+                               RtfControlId("operator"),  RtfControlId("keywords"), RtfControlId("version"),
+                               RtfControlId("doccomm"),   RtfControlId("pntxtb"),   RtfControlId("pntxta"),
+                               RtfControlId("header"),    RtfControlId("headerl"),  RtfControlId("headerr"),
+                               RtfControlId("headerf"),   RtfControlId("footer"),   RtfControlId("footerl"),
+                               RtfControlId("footerr"),   RtfControlId("footerf"),  RtfControlId("footnote"),
+                               RtfControlId("annotation")};
     return std::ranges::find(kHidden, control) != std::end(kHidden);
 }
 
-// The character of Windows-1252 for a Unicode code point; zero where there is none.
-char Windows1252Of(int code)
+// The underlines that the keyword table does not know; they are drawn as a plain one.
+bool IsUnderline(std::string_view word)
 {
-    constexpr int kFirstPlain = 0x20;
-    constexpr int kLastAscii = 0x7E;
-    constexpr int kFirstLatin1 = 0xA0;
-    constexpr int kLastLatin1 = 0xFF;
-    constexpr std::pair<int, unsigned char> kSpecials[] = {
-        {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-        {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-        {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-        {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-        {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
-    if ((code >= kFirstPlain && code <= kLastAscii) || (code >= kFirstLatin1 && code <= kLastLatin1))
-        return static_cast<char>(code);
-    const auto special = std::ranges::find(kSpecials, code, &std::pair<int, unsigned char>::first);
-    return special == std::end(kSpecials) ? '\0' : static_cast<char>(special->second);
+    constexpr std::string_view kUnderlines[] = {"ulwave",    "ulhwave",    "ululdbwave", "uldash", "uldashd",
+                                                "uldashdd",  "ulldash",    "ulth",       "ulthd",  "ulthdash",
+                                                "ulthdashd", "ulthdashdd", "ulthldash"};
+    return std::ranges::find(kUnderlines, word) != std::end(kUnderlines);
+}
+
+bool IsBreak(int control)
+{
+    return control == RtfControlId("par") || control == RtfControlId("line") ||
+           control == RtfControlId("page") || control == RtfControlId("sect");
 }
 
 // The letters of a control word that the keyword table does not know.
@@ -188,7 +205,7 @@ public:
     {
     }
 
-    std::vector<RtfLine> Read(const char* text);
+    std::vector<RtfLine> Read(std::string_view text);
 
 private:
     template <void (LayoutBuilder::*Handler)()>
@@ -203,13 +220,22 @@ private:
     void OnUnknownControl();
     bool OnFontControl(int control, int parameter);
     void OnParagraphControl(int control, int parameter);
+    void OnTableControl(int control, int parameter);
     bool SkipsFallback();
 
+    void AddCharacter(char character);
     void ReadLabel();
     void PlaceLabel();
-    void SetParagraphIndents(int left, int first);
 
-    void MakeFont(int number);
+    void ChangeFormat(CharacterFormat format);
+    void RestoreParagraph(const ParagraphFormat& paragraph);
+    void SetParagraphIndents(int left, int first);
+    bool CentresLines() const { return m_paragraph.centred && !m_paragraph.inTable; }
+    std::string FaceOf(const RtfFont* entry) const { return entry ? entry->name : kDefaultFamily; }
+    std::string DefaultFace() const;
+
+    void Break(int control);
+    void MoveToNextCell();
     void PlacePendingText();
     void PlaceWord(std::string_view word, size_t visibleLength);
     void StartLine(int x, int height);
@@ -226,14 +252,12 @@ private:
     std::string m_pending;
 
     CharacterFormat m_format;
-    std::vector<CharacterFormat> m_savedFormats;
+    ParagraphFormat m_paragraph;
+    std::vector<GroupFormat> m_savedFormats;
     int m_font;
     int m_fallbackToSkip = 0;
-
-    TabStops m_tabStops;
-    bool m_centred = false;
-    int m_leftIndent = 0;
-    int m_firstIndent = 0;
+    int m_defaultFont = kRtfNoParameter;
+    TableRow m_row;
 
     // The bullet or number of a list item, which is placed where the item's own text begins, at the
     // indents that the paragraph has by then.
@@ -253,7 +277,7 @@ private:
     bool m_atParagraphStart = true;
 };
 
-std::vector<RtfLine> LayoutBuilder::Read(const char* text)
+std::vector<RtfLine> LayoutBuilder::Read(std::string_view text)
 {
     const RtfLockGuard lock;
     RtfInit();
@@ -276,9 +300,8 @@ void LayoutBuilder::OnText()
     constexpr int kLastCode = 255;
     if (SkipsFallback())
         return;
-    PlaceLabel();
     const int code = RtfCurrentToken().major;
-    m_pending += code > kLastCode ? 'X' : static_cast<char>(code);
+    AddCharacter(code > kLastCode ? 'X' : static_cast<char>(code));
 }
 
 void LayoutBuilder::OnGroup()
@@ -286,15 +309,13 @@ void LayoutBuilder::OnGroup()
     m_fallbackToSkip = 0;
     PlacePendingText();
     if (RtfCurrentToken().major == kRtfBeginGroup)
-        m_savedFormats.push_back(m_format);
+        m_savedFormats.push_back({m_format, m_paragraph});
     else if (!m_savedFormats.empty())
     {
-        const CharacterFormat inner = m_format;
-        m_format = m_savedFormats.back();
+        GroupFormat saved = std::move(m_savedFormats.back());
         m_savedFormats.pop_back();
-        if (inner.style != m_format.style || inner.fontNumber != m_format.fontNumber ||
-            inner.points != m_format.points)
-            MakeFont(m_format.fontNumber);
+        ChangeFormat(std::move(saved.character));
+        RestoreParagraph(saved.paragraph);
     }
 }
 
@@ -304,24 +325,24 @@ void LayoutBuilder::OnControl()
     const int control = RtfControlId(token.major, token.minor);
     if (SkipsFallback())
         return;
-    if (const char character = CharacterOf(control))
-    {
-        PlaceLabel();
-        m_pending += character;
-    }
+    if (const char character = RtfCharacterOf(control))
+        AddCharacter(character);
     else if (control == RtfControlId("'"))
-    {
-        PlaceLabel();
-        m_pending += ReadEscapedCharacter();
-    }
+        AddCharacter(ReadEscapedCharacter());
     else if (HidesItsGroup(control))
         RtfSkipDestination(this);
+    else if (control == RtfControlId("deff"))
+        m_defaultFont = token.parameter;
+    else if (token.major == kRtfTableAttribute)
+        OnTableControl(control, token.parameter);
     else if (!OnFontControl(control, token.parameter))
         OnParagraphControl(control, token.parameter);
 }
 
 void LayoutBuilder::OnUnknownControl()
 {
+    constexpr int kLineSeparator = 0x2028;
+    constexpr int kParagraphSeparator = 0x2029;
     const RtfToken& token = RtfCurrentToken();
     const std::string_view word = WordOf(token);
     if (SkipsFallback())
@@ -329,19 +350,25 @@ void LayoutBuilder::OnUnknownControl()
     if (word == "u" && token.parameter != kRtfNoParameter)
     {
         constexpr int kCodeUnits = 65536;
-        const char character =
-            Windows1252Of(token.parameter < 0 ? token.parameter + kCodeUnits : token.parameter);
-        if (character)
-        {
-            PlaceLabel();
-            m_pending += character;
+        const int code = token.parameter < 0 ? token.parameter + kCodeUnits : token.parameter;
+        const char character = RtfWindows1252Of(code);
+        if (code == kLineSeparator || code == kParagraphSeparator)
+            OnParagraphControl(code == kLineSeparator ? RtfControlId("line") : RtfControlId("par"), 0);
+        else if (character)
+            AddCharacter(character);
+        if (character || code == kLineSeparator || code == kParagraphSeparator)
             m_fallbackToSkip = m_format.unicodeFallback;
-        }
     }
     else if (word == "uc" && token.parameter >= 0)
         m_format.unicodeFallback = token.parameter;
     else if ((word == "listtext" || word == "pntext") && !m_placingLabel)
         ReadLabel();
+    else if (IsUnderline(word))
+    {
+        CharacterFormat format = m_format;
+        format.style.underline = token.parameter != 0;
+        ChangeFormat(std::move(format));
+    }
 }
 
 // Whether the token is one of the characters that stand in for the last "\u".
@@ -351,6 +378,14 @@ bool LayoutBuilder::SkipsFallback()
         return false;
     --m_fallbackToSkip;
     return true;
+}
+
+void LayoutBuilder::AddCharacter(char character)
+{
+    if (m_format.hidden)
+        return;
+    PlaceLabel();
+    m_pending += m_format.capitals || m_format.smallCapitals ? RtfCapitalOf(character) : character;
 }
 
 // Keeps the rest of the label's group for PlaceLabel, without groups within it, and closes the group.
@@ -372,7 +407,7 @@ void LayoutBuilder::ReadLabel()
         if (depth > 1 || control == RtfControlId("'") || control == RtfControlId("*") ||
             HidesItsGroup(control))
             continue;
-        const char character = control >= 0 ? CharacterOf(control) : '\0';
+        const char character = control >= 0 ? RtfCharacterOf(control) : '\0';
         m_labelIsVisible |= (token.tokenClass == kRtfText && token.major != ' ') ||
                             (character != '\0' && character != ' ') || WordOf(token) == "u";
         m_label.push_back(token);
@@ -413,6 +448,7 @@ bool LayoutBuilder::OnFontControl(int control, int parameter)
     {
     case RtfControlId("plain"):
         format = {};
+        format.face = DefaultFace();
         format.points = kPlainPoints;
         format.unicodeFallback = m_format.unicodeFallback;
         break;
@@ -424,94 +460,162 @@ bool LayoutBuilder::OnFontControl(int control, int parameter)
     case RtfControlId("uld"):
     case RtfControlId("uldb"): format.style.underline = on; break;
     case RtfControlId("ulnone"): format.style.underline = false; break;
-    case RtfControlId("f"): format.fontNumber = parameter; break;
+    case RtfControlId("v"): format.hidden = on; break;
+    case RtfControlId("caps"): format.capitals = on; break;
+    case RtfControlId("scaps"): format.smallCapitals = on; break;
+    case RtfControlId("f"): format.face = FaceOf(RtfGetFont(parameter)); break;
     case RtfControlId("fs"): format.points = std::clamp(parameter / 2, 1, kMaxPoints); break;
     case RtfControlId("cf"): format.colour = ColourOf(parameter); break;
     default: return false;
     }
     // clang-format on
 
-    PlacePendingText();
-    m_format = format;
-    if (control != RtfControlId("cf"))
-        MakeFont(control == RtfControlId("plain") ? kRtfLatestEntry : format.fontNumber);
+    ChangeFormat(std::move(format));
     return true;
 }
 
 void LayoutBuilder::OnParagraphControl(int control, int parameter)
 {
     const bool isTab = control == RtfControlId("tab");
-    if (m_placingLabel && !isTab)
+    const bool endsCell = control == RtfControlId("cell") || control == RtfControlId("row");
+    if ((m_placingLabel && !isTab) || (m_format.hidden && (isTab || IsBreak(control))))
         return;
-    if (isTab || control == RtfControlId("par") || control == RtfControlId("line") ||
-        control == RtfControlId("page") || control == RtfControlId("sect") || control == RtfControlId("row"))
+    if (isTab || endsCell || IsBreak(control))
         PlaceLabel();
 
     switch (control)
     {
     case RtfControlId("pard"):
         PlacePendingText();
-        m_tabStops.Reset();
-        m_centred = false;
+        m_paragraph.tabStops.Reset();
+        m_paragraph.centred = m_paragraph.inTable = false;
         if (m_lineStartsParagraph)
             m_lineIsCentred = false;
         SetParagraphIndents(0, 0);
         break;
     case RtfControlId("qc"):
+    case RtfControlId("intbl"):
         PlacePendingText();
-        m_centred = true;
+        (control == RtfControlId("qc") ? m_paragraph.centred : m_paragraph.inTable) = true;
         if (m_lineStartsParagraph)
-            m_lineIsCentred = true;
+            m_lineIsCentred = CentresLines();
         break;
     case RtfControlId("fi"):
-        SetParagraphIndents(m_leftIndent, Pixels(parameter));
+        SetParagraphIndents(m_paragraph.leftIndent, Pixels(parameter));
         break;
     case RtfControlId("li"):
         PlacePendingText();
-        SetParagraphIndents(Pixels(parameter), m_firstIndent);
-        m_tabStops.Add(m_leftIndent);
+        SetParagraphIndents(Pixels(parameter), m_paragraph.firstIndent);
+        m_paragraph.tabStops.Add(m_paragraph.leftIndent);
         break;
     case RtfControlId("tx"):
-        m_tabStops.Add(Pixels(parameter));
+        m_paragraph.tabStops.Add(Pixels(parameter));
         break;
     case RtfControlId("deftab"):
-        m_tabStops.SetDefaultWidth(Pixels(parameter));
-        break;
-    case RtfControlId("par"):
-    case RtfControlId("line"):
-        PlacePendingText();
-        StartLine(m_leftIndent + m_firstIndent, HeightAfterBreak());
-        m_lineStartsParagraph = m_atParagraphStart = control == RtfControlId("par");
-        break;
-    case RtfControlId("page"):
-        PlacePendingText();
-        StartLine(0, EmptyLineHeight());
-        m_lineStartsPage = true;
+        m_paragraph.tabStops.SetDefaultWidth(Pixels(parameter));
         break;
     case RtfControlId("tab"):
         PlacePendingText();
-        m_x = m_tabStops.After(m_x);
+        m_x = m_paragraph.tabStops.After(m_x);
         m_atParagraphStart = false;
         break;
-    case RtfControlId("sect"):
-    case RtfControlId("row"):
-        PlacePendingText();
+    case RtfControlId("cell"):
+        MoveToNextCell();
+        break;
+    default:
+        if (IsBreak(control) || control == RtfControlId("row"))
+            Break(control);
+    }
+}
+
+void LayoutBuilder::OnTableControl(int control, int parameter)
+{
+    switch (control)
+    {
+    case RtfControlId("trowd"):
+        m_row.gap = 0;
+        m_row.edges.clear();
+        break;
+    case RtfControlId("trgaph"):
+        m_row.gap = Pixels(parameter);
+        break;
+    case RtfControlId("cellx"):
+        m_row.edges.push_back(Pixels(parameter));
         break;
     }
 }
 
+void LayoutBuilder::ChangeFormat(CharacterFormat format)
+{
+    PlacePendingText();
+    const bool changesFont =
+        format.style != m_format.style || format.face != m_format.face || format.points != m_format.points;
+    m_format = std::move(format);
+    if (changesFont)
+        m_font = m_typesetter.SelectFont(m_format.face, m_format.points, m_format.style);
+}
+
+void LayoutBuilder::RestoreParagraph(const ParagraphFormat& paragraph)
+{
+    TabStops tabStops = paragraph.tabStops;
+    tabStops.SetDefaultWidth(m_paragraph.tabStops.DefaultWidth());
+    const int left = m_paragraph.leftIndent;
+    const int first = m_paragraph.firstIndent;
+    m_paragraph = paragraph;
+    m_paragraph.tabStops = tabStops;
+
+    // A line that has words already keeps the alignment they were placed with, as the last line of a
+    // centred text does when the document's group closes without a "\par".
+    if (m_lineStartsParagraph && m_line.words.empty())
+        m_lineIsCentred = CentresLines();
+    if (paragraph.leftIndent != left || paragraph.firstIndent != first)
+        SetParagraphIndents(paragraph.leftIndent, paragraph.firstIndent);
+}
+
 void LayoutBuilder::SetParagraphIndents(int left, int first)
 {
-    m_leftIndent = left;
-    m_firstIndent = first;
+    m_paragraph.leftIndent = left;
+    m_paragraph.firstIndent = first;
     if (m_atParagraphStart && m_line.words.empty())
         m_x = Bounded(std::int64_t{left} + first);
 }
 
-void LayoutBuilder::MakeFont(int number)
+// The font of "\deffN", else the font table's first.
+std::string LayoutBuilder::DefaultFace() const
 {
-    const RtfFont* entry = RtfGetFont(number);
-    m_font = m_typesetter.SelectFont(entry ? entry->name : kDefaultFamily, m_format.points, m_format.style);
+    const RtfFont* entry = m_defaultFont == kRtfNoParameter ? nullptr : RtfGetFont(m_defaultFont);
+    return FaceOf(entry ? entry : RtfGetFirstFont());
+}
+
+// A line break goes on under the paragraph's wrapped lines; the others end the paragraph.
+void LayoutBuilder::Break(int control)
+{
+    PlacePendingText();
+    if (control == RtfControlId("line"))
+    {
+        StartLine(m_paragraph.leftIndent, HeightAfterBreak());
+        return;
+    }
+
+    const bool isPage = control == RtfControlId("page");
+    StartLine(Bounded(std::int64_t{m_paragraph.leftIndent} + m_paragraph.firstIndent),
+              isPage ? EmptyLineHeight() : HeightAfterBreak());
+    m_lineStartsPage = isPage;
+    m_lineStartsParagraph = m_atParagraphStart = true;
+    if (control == RtfControlId("row"))
+        m_row.cell = 0;
+}
+
+// The next cell starts at its own edge where that lies beyond the text so far, else after some room.
+void LayoutBuilder::MoveToNextCell()
+{
+    PlacePendingText();
+    const size_t cell = ++m_row.cell;
+    const std::int64_t after = std::int64_t{m_x} + Pixels(kCellRoomTwips);
+    const std::int64_t edge =
+        cell <= m_row.edges.size() ? std::int64_t{m_row.edges[cell - 1]} + m_row.gap : after;
+    m_x = Bounded(edge >= after && edge < m_window.width ? edge : after);
+    m_atParagraphStart = false;
 }
 
 void LayoutBuilder::PlacePendingText()
@@ -530,8 +634,8 @@ void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
 {
     const std::int64_t visibleWidth = m_typesetter.GetTextWidth(word.substr(0, visibleLength));
     if (m_x + visibleWidth > m_window.width)
-        StartLine(m_leftIndent, 0);
-    if (m_line.words.empty() && m_centred)
+        StartLine(m_paragraph.leftIndent, 0);
+    if (m_line.words.empty() && CentresLines())
         m_lineIsCentred = true;
 
     m_line.height = std::max(m_line.height, m_typesetter.GetLineHeight());
@@ -571,7 +675,7 @@ int LayoutBuilder::Pixels(int twips) const
 
 } // namespace
 
-std::vector<RtfLine> LayOutRtf(const char* text, const RtfWindow& window, RtfTypesetter& typesetter)
+std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter)
 {
     return LayoutBuilder(window, typesetter).Read(text);
 }

@@ -64,5 +64,6 @@ struct RtfWindow
     int pixelsPerInch = 0;
 };
 
-// The lines of the text; none when it is empty. Throws what the reader throws.
-std::vector<RtfLine> LayOutRtf(const char* text, const RtfWindow& window, RtfTypesetter& typesetter);
+// The lines of the text, which ends at its first zero byte outside the data of a "\bin"; none when it
+// is empty. Throws what the reader throws.
+std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter);

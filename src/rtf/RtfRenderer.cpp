@@ -15,7 +15,7 @@ constexpr size_t kMaxDrawnLength = 8192;
 
 void RtfRenderer::Render(HDC colourDC, HDC maskDC, const CString& text)
 {
-    if (text != m_text)
+    if (text.View() != m_text.View())
         LayOut(colourDC, text);
     SnapToTopLine();
 
@@ -48,7 +48,7 @@ void RtfRenderer::LayOut(HDC dc, const CString& text)
     m_lines.clear();
     m_fonts.emplace(std::min(GetDeviceCaps(dc, LOGPIXELSY), kMaxPixelsPerInch));
     const RtfWindow window{m_width, m_height, std::min(GetDeviceCaps(dc, LOGPIXELSX), kMaxPixelsPerInch)};
-    m_lines = LayOutRtf(text, window, *m_fonts);
+    m_lines = LayOutRtf(text.View(), window, *m_fonts);
     m_text = text;
 }
 

@@ -38,8 +38,6 @@ struct Document
     const char* bullet;
     int titlePoints, headingPoints, bodyPoints;
     const char* headingFamily;
-
-    // Null where "\\plain" and the ends of groups give the body different fonts of the table.
     const char* bodyFamily;
 
     // Where a list item's bullet and its text begin, in pixels.
@@ -49,7 +47,7 @@ struct Document
 // clang-format off
 const Document kDocuments[] = {
     {"pandoc.rtf",      "\x95", 18, 16, 10, "Helvetica",       "Helvetica",        0, 24},
-    {"libreoffice.rtf", "\x95", 16, 14, 12, "Arial",           nullptr,           24, 48},
+    {"libreoffice.rtf", "\x95", 16, 14, 12, "Arial",           "Times New Roman", 24, 48},
     {"abiword.rtf",     "\x95", 17, 14, 12, "Liberation Sans", "Liberation Serif", 20, 48},
     {"richedit.rtf",    "\xB7", 18, 16, 12, "Arial",           "Times New Roman",  0, 24},
     {"word.rtf",        "\xB7", 16, 13, 11, "Calibri Light",   "Calibri",         24, 48},
@@ -143,11 +141,8 @@ TEST(RtfDocuments, LayOutAsTheirWritersMeantThem)
             {
                 const Recorder::Font& font = wide.FontOf(line.words[word]);
                 EXPECT_EQ(font.points, points[index]) << line.words[word].text;
-                if (isHeading || document.bodyFamily)
-                {
-                    EXPECT_EQ(font.family, isHeading ? document.headingFamily : document.bodyFamily)
-                        << line.words[word].text;
-                }
+                EXPECT_EQ(font.family, isHeading ? document.headingFamily : document.bodyFamily)
+                    << line.words[word].text;
             }
             // However its writer closes the heading's group, it is followed by room for its size.
             if (isHeading)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <random>
 
+using namespace std::string_literals;
+
 namespace
 {
 
@@ -16,8 +18,10 @@ struct FixedPitch : RtfTypesetter
     int SelectFont(const std::string& family, int size, RtfFontStyle style) override
     {
         points = size;
-        fonts.push_back(family + std::to_string(size) + (style.bold ? "b" : "") + (style.italic ? "i" : "") +
-                        (style.strike ? "s" : "") + (style.underline ? "u" : ""));
+        faces.push_back(family);
+        styles.push_back(std::string(style.bold ? "b" : "") + (style.italic ? "i" : "") +
+                         (style.strike ? "s" : "") + (style.underline ? "u" : ""));
+        fonts.push_back(family + std::to_string(size) + styles.back());
         return fonts.size() - 1;
     }
     int GetLineHeight() override { return points + 5; }
@@ -25,6 +29,8 @@ struct FixedPitch : RtfTypesetter
 
     int points = 0;
     std::vector<std::string> fonts;
+    std::vector<std::string> faces;
+    std::vector<std::string> styles;
 };
 
 constexpr RtfWindow kWindow{.width = 100, .height = 200, .pixelsPerInch = 96};
@@ -91,9 +97,105 @@ TEST(RtfLayout, FollowsTheCharacterFormatThroughGroups)
     for (const RtfWord& word : lines.at(0).words)
         formats.emplace_back(typesetter.fonts[word.font], word.colour);
     const decltype(formats) expected = {{"Arial10", 0},     {"B10b", 0x030201}, {"B10isu", 0x030201},
-                                        {"B10b", 0x030201}, {"B10b", 0},        {"A10", 0},
-                                        {"B12", 0}};
+                                        {"B10b", 0x030201}, {"B10b", 0},        {"Arial10", 0},
+                                        {"A12", 0}};
     EXPECT_EQ(formats, expected);
+}
+
+// One small document: the line that it must lay out, with its words run together, and where one word
+// of that line goes, in which face and style.
+struct Agreement
+{
+    std::string body;
+    const char* line;
+    const char* word;
+    int x;
+    const char* face;
+    const char* style;
+};
+
+constexpr char kFonts[] =
+    R"({\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}{\f2\fnil\fcharset2 Symbol;}})";
+
+// "x face style", or what went wrong. A body without a font table of its own gets kFonts.
+std::string Place(const Agreement& agreement)
+{
+    const std::string document = R"({\rtf1\ansi)" +
+                                 (agreement.body.find("{\\fonttbl") == std::string::npos ? kFonts : ""s) +
+                                 agreement.body + '}';
+    FixedPitch typesetter;
+    try
+    {
+        for (const RtfLine& line :
+             LayOutRtf(document, {.width = 474, .height = 267, .pixelsPerInch = 96}, typesetter))
+        {
+            std::string text;
+            for (const RtfWord& word : line.words)
+                text += word.text;
+            if (text.substr(0, text.find_last_not_of(' ') + 1) != agreement.line)
+                continue;
+            for (const RtfWord& word : line.words)
+            {
+                if (word.text.substr(0, word.text.find(' ')) == agreement.word)
+                    return std::to_string(word.x) + ' ' + typesetter.faces[word.font] + ' ' +
+                           typesetter.styles[word.font];
+            }
+            return "no word " + std::string(agreement.word);
+        }
+        return "no line";
+    }
+    catch (CRTFError* caught)
+    {
+        return std::unique_ptr<CRTFError>(caught)->GetText();
+    }
+}
+
+TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
+{
+    const std::string table =
+        R"(\trowd\trgaph108\trleft-108\cellx2880\cellx5760\pard\intbl Basic\cell 10\cell\row)"
+        R"(\pard\intbl Extra\cell 5\cell\row\pard After the table.\par)";
+    std::vector<Agreement> agreements = {
+        {R"(Before {\plain inner} after.)", "Before inner after.", "after.", 140, "Arial", ""},
+        {R"(\pard\plain Hello)", "Hello", "Hello", 0, "Times New Roman", ""},
+        {R"(\deff1)"s + kFonts + R"(\pard\plain Hello)", "Hello", "Hello", 0, "Arial", ""},
+        {R"({\pard\qc Centred title\par}Body text.\par)", "Body text.", "Body", 0, "Arial", ""},
+        {R"({\pard\li720 Indented\par}More.\par)", "More.", "More.", 0, "Arial", ""},
+        {R"(Intro\par\pard\qc Centred last line)", "Centred last line", "Centred", 152, "Arial", ""},
+        {R"(Intro\page\pard\li720 Text)", "Text", "Text", 48, "Arial", ""},
+        {R"(Intro\sect\pard\li720 Text)", "Text", "Text", 48, "Arial", ""},
+        {R"(4. COPYRIGHT\uc0\u8232 All title)", "All title", "All", 0, "Arial", ""},
+        {R"(One\uc0\u8233\pard\li720 Two)", "Two", "Two", 48, "Arial", ""},
+        {R"(\pard\li720\fi-360 \bullet\tab Item\line more)", "more", "more", 48, "Arial", ""},
+        {R"(Shown {\v hidden }text.)", "Shown text.", "text.", 60, "Arial", ""},
+        {R"(A \v <!-- licence 2.0 -->\v0 clause.)", "A clause.", "clause.", 20, "Arial", ""},
+        {table, "Basic10", "10", 199, "Arial", ""},
+        {table, "Extra5", "5", 199, "Arial", ""},
+        {table, "After the table.", "After", 0, "Arial", ""},
+        {R"(\trowd\cellx300\cellx9000\cellx20000\pard\intbl Long name\cell 2\cell 3\cell\row)", "Long name23",
+         "3", 128, "Arial", ""},
+        {R"(Text{\footnote\pard\plain Note.} goes on.)", "Text goes on.", "goes", 50, "Arial", ""},
+        {R"(Text{\annotation\pard\plain A remark.} goes on.)", "Text goes on.", "goes", 50, "Arial", ""},
+        {R"(\caps Section\caps0  one)", "SECTION one", "SECTION", 0, "Arial", ""},
+        {R"({\scaps na\'efve caf\'e9}s)", "NA\xCFVE CAF\xC9s", "CAF\xC9", 60, "Arial", ""},
+        {R"(\caps a\plain  b)", "A b", "b", 22, "Times New Roman", ""},
+        {"Start{\\pict\\bin6 }\0{\\}x} end."s, "Start end.", "end.", 60, "Arial", ""},
+        {"Caf\xE9 and na\xEFve", "Caf\xE9 and na\xEFve", "na\xEFve", 90, "Arial", ""},
+        {R"({\fonttbl{\f0\fswiss Arial;} {\f1\froman Times New Roman;}}\f1 Shown)", "Shown", "Shown", 0,
+         "Times New Roman", ""},
+    };
+    for (const char* underline :
+         {"ulwave", "ulhwave", "ululdbwave", "uldash", "uldashd", "uldashdd", "ulldash", "ulth", "ulthd",
+          "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash"})
+        agreements.push_back({'\\' + std::string(underline) + R"( lined\ulnone  plain)", "lined plain",
+                              "lined", 0, "Arial", "u"});
+
+    for (const Agreement& agreement : agreements)
+    {
+        EXPECT_EQ(Place(agreement),
+                  std::to_string(agreement.x) + ' ' + agreement.face + ' ' + agreement.style)
+            << agreement.body;
+    }
 }
 
 TEST(RtfLayout, EndsUnderliningAndRestoresTheSize)
@@ -119,10 +221,11 @@ TEST(RtfLayout, HasNoLimitOnLinesRunsOrWords)
 TEST(RtfLayout, GivesOrderedLinesOrAnErrorForAnyText)
 {
     const char* const pieces[] = {
-        "{",      "}",          "\\",   "\\'",    "\\fs",       "\\li",       "\\fi",    "\\tx",
-        "\\tab ", "\\par ",     "\\qc", "\\page", "\\deftab",   "\\pard",     "\\cf",    "\\f",
-        "\\fnil", "\\red",      "-",    "0",      "2147483647", "\\fonttbl",  "ab ",     ";",
-        "\\pict", "\\colortbl", "\\*",  "\\u",    "\\uc",       "\\listtext", "\\footer"};
+        "{",      "}",          "\\",      "\\'",     "\\fs",       "\\li",       "\\fi",     "\\tx",
+        "\\tab ", "\\par ",     "\\qc",    "\\page",  "\\deftab",   "\\pard",     "\\cf",     "\\f",
+        "\\fnil", "\\red",      "-",       "0",       "2147483647", "\\fonttbl",  "ab ",      ";",
+        "\\pict", "\\colortbl", "\\*",     "\\u",     "\\uc",       "\\listtext", "\\footer", "\\bin",
+        "\\cell", "\\row",      "\\cellx", "\\trowd", "\\v",        "\\u8233",    "\\sect"};
     std::minstd_rand random(1);
     for (int round = 0; round < 2000; ++round)
     {

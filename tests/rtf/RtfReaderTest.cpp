@@ -5,6 +5,8 @@
 #include <memory>
 #include <thread>
 
+using namespace std::string_view_literals;
+
 namespace
 {
 
@@ -24,7 +26,7 @@ void Describe(void* argument)
                (token.parameter == kRtfNoParameter ? "" : '=' + std::to_string(token.parameter)) + '>';
 }
 
-std::string Read(const char* text)
+std::string Read(std::string_view text)
 {
     RtfInit();
     for (const int tokenClass : {kRtfUnknown, kRtfGroup, kRtfText, kRtfControl})
@@ -57,7 +59,8 @@ TEST(RtfReader, SplitsATextIntoTokens)
         {R"(\b0x\b  y\fs-4)", "<12.1=0>x<12.1> y<12.10=-4>"},
         {"\t\\{\\}\\\\\\:\\~\\+", "<6.13>{}\\:<6.6><?>"},
         {R"(\foo12 a\cgrid\pntxta)", "<?>a<7.7><19.1>"},
-        {"a\xE4", "a?"},
+        {"a\xE4\\'e4", "a\xE4\xE4"},
+        {R"(a{\pict\bin3 }{\}b\bin-1 c\bin99)", "a[]b<13.17=-1>c<13.17=99>"},
         {R"(\fs99999999999999999999\li-99999999999)", "<12.10=2147483647><11.7=-2147483647>"},
         {"a\\\0b", "a<?>"},
         {"\\'e\0b", "<6.56>e"},
@@ -68,6 +71,9 @@ TEST(RtfReader, SplitsATextIntoTokens)
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Read(text), tokens) << text;
+
+    // A zero byte ends the text, unless it is data.
+    EXPECT_EQ(Read("a{\\bin2 \0}}b\0c"sv), "a[<13.17=2>]b");
 }
 
 TEST(RtfReader, ReadsTheFontAndColourTables)

@@ -104,13 +104,13 @@ void RtfReleaseTables()
     std::string().swap(State().token.text);
 }
 
-void RtfSetSource(const char* text)
+void RtfSetSource(std::string_view text)
 {
-    State().scanner = RtfScanner(text ? text : "");
+    State().scanner = RtfScanner(text);
     State().savedToken.reset();
 }
 
-void RtfRead(const char* text, void* argument)
+void RtfRead(std::string_view text, void* argument)
 {
     const RtfLockGuard lock;
     RtfSetSource(text);

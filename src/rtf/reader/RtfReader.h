@@ -4,6 +4,8 @@
 #include "rtf/reader/RtfTables.h"
 #include "rtf/reader/RtfToken.h"
 
+#include <string_view>
+
 // A token reader for Rich Text Format. It reads the font and colour tables itself, skips the groups
 // that hold no visible text, and hands every other token to the callback of its class. Its state is
 // process-wide. Any bytes are read to their end or raise a CRTFError.
@@ -31,11 +33,11 @@ void RtfInit();
 // Frees the tables and the token's text.
 void RtfReleaseTables();
 
-// The text is not copied; it ends at its first zero byte.
-void RtfSetSource(const char* text);
+// The text is not copied. It ends at its first zero byte outside the data of a "\bin".
+void RtfSetSource(std::string_view text);
 
 // Routes every token of the text.
-void RtfRead(const char* text, void* argument);
+void RtfRead(std::string_view text, void* argument);
 
 const RtfToken& RtfCurrentToken();
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 
 namespace
 {
@@ -53,35 +52,32 @@ int RtfHexValue(int high, int low)
 RtfToken RtfScanner::Next()
 {
     RtfToken token;
-    token.tokenClass = m_rest.empty() ? kRtfEnd : kRtfUnknown;
-    if (m_rest.empty())
+    if (AtEnd())
+    {
+        m_rest = {};
+        token.tokenClass = kRtfEnd;
         return token;
+    }
 
+    token.tokenClass = kRtfUnknown;
     const char first = Take(token);
     if (first == '{' || first == '}')
         Classify(token, kRtfGroup, first == '{' ? kRtfBeginGroup : kRtfEndGroup);
     else if (first == '\t')
         Classify(token, kRtfControl, kRtfSpecialCharacter, RtfKeywordOf("tab").minor);
     else if (first != '\\')
-        Classify(token, kRtfText, first);
+        Classify(token, kRtfText, static_cast<unsigned char>(first));
     else if (IsLetter(Peek()))
         ReadControlWord(token);
-    else if (!m_rest.empty())
+    else if (!AtEnd())
         ReadControlSymbol(token);
     return token;
 }
 
 char RtfScanner::Take(RtfToken& token)
 {
-    constexpr unsigned kHighBit = 0x80;
-    unsigned character = static_cast<unsigned char>(m_rest.front());
+    token.text += m_rest.front();
     m_rest.remove_prefix(1);
-    if (character & kHighBit)
-    {
-        std::fprintf(stderr, "Character found with high bit set (%#x) -> changed to '?'\n", character);
-        character = '?';
-    }
-    token.text += static_cast<char>(character);
     return token.text.back();
 }
 
@@ -93,6 +89,11 @@ void RtfScanner::ReadControlWord(RtfToken& token)
     ReadParameter(token);
     if (Peek() == ' ')
         Take(token);
+
+    // The bytes of a "\binN" are data, whatever they hold: braces, backslashes and zeros too.
+    if (token.tokenClass == kRtfControl && RtfControlId(token.major, token.minor) == RtfControlId("bin") &&
+        token.parameter > 0)
+        m_rest.remove_prefix(std::min<size_t>(token.parameter, m_rest.size()));
 }
 
 void RtfScanner::ReadParameter(RtfToken& token)

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-// Splits a text into raw tokens. At the end of the text it yields end tokens for ever.
+// Splits a text into raw tokens. The text ends at its first zero byte outside the data of a "\bin";
+// from there on it yields end tokens for ever. A byte above 127 is a character of the document's
+// code page, as "\'hh" would be.
 class RtfScanner
 {
 public:
@@ -16,6 +18,7 @@ public:
 private:
     // A character ahead, or zero beyond the end.
     char Peek(size_t ahead = 0) const { return ahead < m_rest.size() ? m_rest[ahead] : '\0'; }
+    bool AtEnd() const { return Peek() == '\0'; }
 
     // Moves the next character, which must exist, into the token's text.
     char Take(RtfToken& token);

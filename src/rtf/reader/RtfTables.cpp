@@ -62,6 +62,13 @@ bool AtFontNumber()
     return RtfCheckCMM(kRtfControl, kRtfCharacterAttribute, RtfKeywordOf("f").minor);
 }
 
+// Writers may put blanks between the entries.
+void SkipBlanks()
+{
+    while (RtfCheckCM(kRtfText, ' '))
+        RtfGetToken();
+}
+
 bool AtControl()
 {
     return RtfCurrentToken().tokenClass == kRtfControl || RtfCurrentToken().tokenClass == kRtfUnknown;
@@ -142,6 +149,14 @@ RtfColor* RtfGetColor(int number)
     return Find(TheTables().colors, number);
 }
 
+RtfFont* RtfGetFirstFont()
+{
+    RtfFont* first = nullptr;
+    for (RtfFont& font : TheTables().fonts)
+        first = &font;
+    return first;
+}
+
 RtfStyle* RtfGetStyle(int number)
 {
     return Find(TheTables().styles, number);
@@ -169,11 +184,15 @@ void RtfExpandStyle(int number, void* argument)
 void RtfReadFontTable(void* argument)
 {
     RtfGetToken();
+    SkipBlanks();
     const bool braced = AtBeginGroup();
     if (!braced && !AtControl() && !AtEndGroup())
         RtfPanic("FTErr - Cannot determine format");
     while (!AtEndGroup())
+    {
         ReadFontEntry(braced);
+        SkipBlanks();
+    }
     RtfRouteToken(argument);
 }
 

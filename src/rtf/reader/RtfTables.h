@@ -39,6 +39,9 @@ RtfFont* RtfGetFont(int number);
 RtfColor* RtfGetColor(int number);
 RtfStyle* RtfGetStyle(int number);
 
+// The font entry that was read first; null when there is none.
+RtfFont* RtfGetFirstFont();
+
 // Routes a control that selects the style's base, then the style's own tokens.
 void RtfExpandStyle(int number, void* argument);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// The characters of Windows-1252 that the layout shows for what a Rich Text Format text writes.
+
+// The character that a control stands for; zero for any other control.
+char RtfCharacterOf(int control);
+
+// The character for a Unicode code point; zero where there is none.
+char RtfWindows1252Of(int code);
+
+// The capital of a letter; any other character as it is.
+char RtfCapitalOf(char character);
