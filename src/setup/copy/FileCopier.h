@@ -36,7 +36,8 @@ public:
     const PathList& GetKeptFiles() const { return m_keptFiles; }
     void NoteKeptFile(const CString& path) { m_keptFiles.push_back(path); }
 
-    // Deletes the listed files that were not there before, then the listed folders that are empty.
+    // Deletes the listed files that were not there before, then the listed folders that are empty. What
+    // cannot be deleted leaves a line in the log.
     void RollBack();
 
 private:

@@ -1,6 +1,7 @@
 #include "setup/description/SetupContext.h"
 
 #include "foundation/KWCommandLine.h"
+#include "foundation/TraceLog.h"
 #include "settings/Settings.h"
 
 namespace
@@ -36,7 +37,7 @@ bool RegisterIniFolder(const CString& folder)
 
 void ForgetIniFolder()
 {
-    g_ProductStore.RemoveIniFilePath();
+    TraceDropped(g_ProductStore.RemoveIniFilePath(), "RemoveIniFilePath");
     Settings::InitTheSettings();
 }
 
@@ -45,7 +46,7 @@ void RestorePreviousIniFolder()
     const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
     if (folder.IsEmpty())
         return;
-    g_ProductStore.SetIniFilePath(folder);
+    TraceDropped(g_ProductStore.SetIniFilePath(folder), "SetIniFilePath", folder);
 
     // A new data folder for the same program folder was made the active one in that very ini file.
     if (!g_ReplacedIniFolder.IsEmpty())

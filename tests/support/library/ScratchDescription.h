@@ -4,6 +4,8 @@
 #include "support/Files.h"
 #include "support/ScratchRegistry.h"
 
+#include <gtest/gtest.h>
+
 // An empty registry and a fresh setup context for one product, whose sources are in "Source\".
 class ScratchDescription
 {
@@ -11,7 +13,7 @@ public:
     explicit ScratchDescription(const char* shortName = "KWGallery")
     {
         g_SetupStore.Init("Branthe", "Test Setup", "1.0", "KWSetup", nullptr);
-        g_SetupStore.SetIniFilePath(Path());
+        EXPECT_EQ(g_SetupStore.SetIniFilePath(Path()), KWRegistry::kOk);
         g_ProductStore.Init("Branthe", "Test Product", "1.0", shortName, nullptr);
         g_SetupContextStarted = true;
         g_ProductShortName = shortName;
@@ -30,7 +32,9 @@ public:
     // Sets a value of one of the product's sections, such as "SetupFiles".
     void Set(const char* section, const char* key, const char* value) const
     {
-        g_SetupStore.WriteIniString(g_ProductShortName + '_' + section, CString(key), CString(value));
+        EXPECT_EQ(
+            g_SetupStore.WriteIniString(g_ProductShortName + '_' + section, CString(key), CString(value)),
+            KWRegistry::kOk);
     }
 
 private:
