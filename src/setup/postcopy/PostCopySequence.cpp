@@ -71,10 +71,11 @@ const char* NullIfEmpty(const CString& text)
 } // namespace
 
 PostCopySequence::PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
-                                   bool wantsDesktopShortcut)
+                                   PathList& createdFolders, bool wantsDesktopShortcut)
     : m_page(page),
       m_folders(folders),
       m_createdFiles(createdFiles),
+      m_createdFolders(createdFolders),
       m_wantsDesktopShortcut(wantsDesktopShortcut),
       m_displayName(GetEditionDisplayName(g_ProductShortName, folders.isPrimo, g_ProductShortName)),
       m_progress(page, FormatChecked(page.StringLocalize("CREATING_START_MENU_ENTRIES"), m_displayName),
@@ -153,7 +154,7 @@ void PostCopySequence::MakeShortcuts()
     const int announcedCount = std::atoi(ReadSetupValue(section, "MenuEintrag#", "30"));
     const std::vector<CString> lines = ReadSetupList(section, "MenuEintrag" + g_LanguageLetter);
     {
-        ShellLinkMaker maker(&g_CreatedFolders, &m_createdFiles);
+        ShellLinkMaker maker(&m_createdFolders, &m_createdFiles);
         for (int index = 0; index < std::ssize(lines); ++index)
         {
             const ProgramsMenuEntry entry = ProgramsMenuEntry::Parse(lines[index], m_folders);
@@ -239,7 +240,7 @@ void PostCopySequence::SortOutCreatedPaths()
     for (const BtString& file : std::exchange(m_createdFiles, {}))
         sortOut(file.GetString());
     m_progress.Show(kFilesSorted);
-    for (const BtString& folder : std::exchange(g_CreatedFolders, {}))
+    for (const BtString& folder : std::exchange(m_createdFolders, {}))
         sortOut(WithBackslash(folder));
     m_progress.Show(kFoldersSorted);
 }
