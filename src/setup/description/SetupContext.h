@@ -70,6 +70,10 @@ extern CString g_AppName;
 extern CString g_ProductDisplayName;
 extern CString g_StartCommand;
 
+// Puts every value above back as the library's load left it, but for g_WindowsVersion: for a process
+// that runs more than one setup, such as a test program. Nothing may use the context meanwhile.
+void ResetSetupContext();
+
 // Whether the command line asks for the basic photo edition, with exactly "Primo=Yes".
 bool IsPrimoRequested();
 

@@ -25,6 +25,7 @@ constexpr const char* kIdentities =
 class SetupStartup : public testing::Test
 {
 protected:
+    SetupStartup() { ResetSetupContext(); }
     ~SetupStartup() override { KWCommandLine().ClearStaticCommandLine(); }
 
     static void Arrange(const CString& parameters, const std::string& setupInfo)

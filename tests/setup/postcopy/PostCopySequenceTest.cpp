@@ -175,6 +175,16 @@ TEST_F(AfterTheCopy, OtherComponentsArePointedAtTheirSettings)
               Target("Part\\"));
 }
 
+// It runs after a test that left the ini store on the gallery, and must not find it so.
+TEST_F(AfterTheCopy, AComponentThatTheProductDescriptionDoesNotNameIsLeftAlone)
+{
+    SetList("SetupInfo", "ProductToRegister", {"Unread"});
+    SetList("SetupInfo", "PathToRegister", {"C:\\Unread\\"});
+    ASSERT_EQ(Install(), "FinishOK");
+    int isRegistered = 0;
+    EXPECT_EQ(g_IniStore.HasIniFilePath(&isRegistered), KWRegistry::kNotInitialized);
+}
+
 TEST_F(AfterTheCopy, ServersAndProgramsRunInTheirOrderAndFolders)
 {
     Offer("server.dll", ReadWholeFile(BesideTestProgram("RefusingServer.dll")));

@@ -12,6 +12,7 @@ class ScratchDescription
 public:
     explicit ScratchDescription(const char* shortName = "KWGallery")
     {
+        ResetSetupContext();
         g_SetupStore.Init("Branthe", "Test Setup", "1.0", "KWSetup", nullptr);
         EXPECT_EQ(g_SetupStore.SetIniFilePath(Path()), KWRegistry::kOk);
         g_ProductStore.Init("Branthe", "Test Product", "1.0", shortName, nullptr);
@@ -20,11 +21,6 @@ public:
         g_HomeFolder = g_SetupFolder = Path();
         g_SourceFolder = Path("Source\\");
         g_LanguageLetter = "E";
-        g_SetupArchive.reset();
-        g_CreatedFolders.clear();
-        for (CString* text : {&g_PreviousProgramPath, &g_PreviousDataPath, &g_ReplacedIniFolder, &g_AppName,
-                              &g_ProductDisplayName, &g_StartCommand, &g_ResourceFile})
-            text->Empty();
     }
 
     CString Path(const char* name = "") const { return m_folder.Path(name); }
