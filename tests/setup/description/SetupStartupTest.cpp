@@ -40,8 +40,8 @@ protected:
 
     static bool Registers(KWRegistry& store, const CString& productAndVersion)
     {
-        store.SetIniFilePath("C:\\");
-        return RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Branthe\\" + productAndVersion);
+        return store.SetIniFilePath("C:\\") == KWRegistry::kOk &&
+               RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Branthe\\" + productAndVersion);
     }
 
     TempFolder m_folder;
