@@ -8,7 +8,8 @@
 #include <utility>
 
 // The move-only owner of one handle or pointer, which it ends with Close. Windows reports failure
-// with null or with INVALID_HANDLE_VALUE, depending on the call; the owner keeps both as null.
+// with null or with INVALID_HANDLE_VALUE, depending on the call; the owner takes both for null, also
+// when a call has written the second through Put.
 template <class T, auto Close>
 class UniqueResource
 {
@@ -24,18 +25,18 @@ public:
         return *this;
     }
 
-    explicit operator bool() const { return m_value != nullptr; }
-    T operator->() const { return m_value; }
-    T Get() const { return m_value; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T operator->() const { return Get(); }
+    T Get() const { return NullIfInvalid(m_value); }
 
     void Reset(T value = nullptr)
     {
-        if (const T old = std::exchange(m_value, NullIfInvalid(value)))
+        if (const T old = NullIfInvalid(std::exchange(m_value, NullIfInvalid(value))))
             Close(old);
     }
 
     // Hands the value over to the caller.
-    [[nodiscard]] T Detach() { return std::exchange(m_value, nullptr); }
+    [[nodiscard]] T Detach() { return NullIfInvalid(std::exchange(m_value, nullptr)); }
 
     // Ends the present value and yields the place for an out-parameter.
     T* Put()
@@ -101,6 +102,15 @@ using TaskPtr = UniqueResource<T*, closers::TaskMemory>;
 
 template <class T>
 using ComPtr = UniqueResource<T*, closers::Interface>;
+
+// A further owner of a COM object that another holds: it takes a reference of its own.
+template <class T>
+ComPtr<T> ShareComPtr(T* object)
+{
+    if (object)
+        object->AddRef();
+    return ComPtr<T>(object);
+}
 
 // Looks up an exported function; null when the module or the name is missing.
 template <class Function>

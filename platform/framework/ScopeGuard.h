@@ -2,7 +2,7 @@
 
 #include <utility>
 
-// Runs a clean-up step when the scope is left, unless it was dismissed:
+// Runs a clean-up step when the scope is left, unless it was dismissed or has run already:
 //
 //     ScopeGuard removePartialFile([&] { DeleteFileA(path); });
 template <class Step>
@@ -20,6 +20,13 @@ public:
     }
 
     void Dismiss() { m_armed = false; }
+
+    // Runs the step now, where the scope goes on after the point that needs it done.
+    void Run()
+    {
+        if (std::exchange(m_armed, false))
+            m_step();
+    }
 
 private:
     Step m_step;

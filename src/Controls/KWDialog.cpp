@@ -108,8 +108,7 @@ int CKWDialog::DoModal()
     const int result = CExtResizableDialog::DoModal();
 
     // From here on the idle processing may delete this object.
-    endModal.Dismiss();
-    m_modal = false;
+    endModal.Run();
     WaitForEnterRelease(/*onlyKeys=*/false);
     return result;
 }

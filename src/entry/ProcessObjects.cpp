@@ -31,6 +31,8 @@
 #include "setup/pages/folders/DrivesPage.h"
 #include "setup/support/SetupStatusListener.h"
 
+#include <memory>
+
 // The open dialogs.
 std::list<CKWDialog*> CKWDialog::sm_lstDialogs;
 
@@ -107,6 +109,30 @@ CString g_AppName;
 CString g_ProductDisplayName;
 CString g_StartCommand;
 PathList g_CreatedFolders;
+
+// Beside the definitions, so that a value added to the context is added here too.
+void ResetSetupContext()
+{
+    // A store is a named object, which cannot be assigned, so each is built anew in its place.
+    for (KWRegistryMFC* store : {&g_SetupStore, &g_ProductStore, &g_IniStore})
+    {
+        std::destroy_at(store);
+        std::construct_at(store);
+    }
+    g_SetupContextStarted = false;
+    g_SetupArchive.reset();
+    g_BackgroundPicture = {};
+    g_bUserIsAdmin = false;
+    g_pMdacVersion.reset();
+    g_pJetVersion.reset();
+    g_ADOInstallationStatus = 0;
+    g_CreatedFolders.clear();
+    for (CString* text :
+         {&g_ProductShortName, &g_ResourceFile, &g_HomeFolder, &g_SourceFolder, &g_SetupFolder,
+          &g_LanguageLetter, &g_HelpLanguages, &g_PreviousProgramPath, &g_PreviousDataPath,
+          &g_ReplacedIniFolder, &g_AppName, &g_ProductDisplayName, &g_StartCommand})
+        text->Empty();
+}
 
 // The probes of the browsers, the PDF reader and Windows.
 const InternetExplorerVersion g_InternetExplorerVersion;

@@ -39,41 +39,44 @@ public:
 
     // Takes the identity from a section of "Vimre.inf", beside the program or else in the current
     // folder. When the section is incomplete the store stays as it was.
-    virtual int ReadInfFile(const char* infSection, const char* prefixOrIni) = 0;
+    [[nodiscard]] virtual int ReadInfFile(const char* infSection, const char* prefixOrIni) = 0;
 
     virtual int GetErrorText(int code, BtString* out) = 0;
     virtual int GetErrorTextBuf(int code, char* buffer, int size) = 0;
-    virtual int FlushIni() = 0;
+    [[nodiscard]] virtual int FlushIni() = 0;
 
     // The default value of a subkey of "Software\COMPANY\PRODUCT\VERSION". Every user may write the keys
     // that are made here.
     virtual int RegGetString(HKEY root, const char* subkey, BtString* out) = 0;
     virtual int RegGetStringBuf(HKEY root, const char* subkey, char* buffer, DWORD size) = 0;
-    virtual int RegSetString(HKEY root, const char* subkey, const char* value, bool keepExisting) = 0;
+    [[nodiscard]] virtual int RegSetString(HKEY root, const char* subkey, const char* value,
+                                           bool keepExisting) = 0;
 
     // A list without duplicates or gaps, in the keys "SUBKEY\NAME_0000", "SUBKEY\NAME_0001" and so on.
     virtual int ListGetString(HKEY root, const char* subkey, const char* name, int index, BtString* out) = 0;
     virtual int ListGetStringBuf(HKEY root, const char* subkey, const char* name, int index, char* buffer,
                                  DWORD size) = 0;
-    virtual int ListAddString(HKEY root, const char* subkey, const char* name, const char* value) = 0;
-    virtual int ListRemoveString(HKEY root, const char* subkey, const char* name, const char* value) = 0;
+    [[nodiscard]] virtual int ListAddString(HKEY root, const char* subkey, const char* name,
+                                            const char* value) = 0;
+    [[nodiscard]] virtual int ListRemoveString(HKEY root, const char* subkey, const char* name,
+                                               const char* value) = 0;
 
     // The registered folder of "Ambro.ini"; without one the file stands beside the program. Setting it
     // moves this store there at once, unless it was made on an ini file of its own.
-    virtual int SetIniFilePath(const char* folder) = 0;
+    [[nodiscard]] virtual int SetIniFilePath(const char* folder) = 0;
     virtual int HasIniFilePath(int* out) = 0;
 
     // Deletes the product's key of the machine, with the parents that this leaves empty, and of every
     // user whose profile is loaded.
-    virtual int DeleteProductKeys() = 0;
+    [[nodiscard]] virtual int DeleteProductKeys() = 0;
 
     // The per-user values: as the plain ones below, under the key "User0001_#_KEY" with the number of
     // the Windows user, which is drawn on first use. Two differences: SetUserString refuses an empty
     // value, and a buffered read that falls back on its default succeeds.
-    virtual int SetUserBool(const char* section, const char* key, bool value) = 0;
-    virtual int SetUserDouble(const char* section, const char* key, double value) = 0;
-    virtual int SetUserLong(const char* section, const char* key, long value) = 0;
-    virtual int SetUserString(const char* section, const char* key, const char* value) = 0;
+    [[nodiscard]] virtual int SetUserBool(const char* section, const char* key, bool value) = 0;
+    [[nodiscard]] virtual int SetUserDouble(const char* section, const char* key, double value) = 0;
+    [[nodiscard]] virtual int SetUserLong(const char* section, const char* key, long value) = 0;
+    [[nodiscard]] virtual int SetUserString(const char* section, const char* key, const char* value) = 0;
     virtual int GetUserBoolDef(const char* section, const char* key, bool fallback, bool* out) = 0;
     virtual int GetUserDoubleDef(const char* section, const char* key, double fallback, double* out) = 0;
     virtual int GetUserLongDef(const char* section, const char* key, long fallback, long* out) = 0;
@@ -94,10 +97,10 @@ public:
 
     // Writing makes the ini file when it is missing. A null text removes the key; a number of more than
     // 19 characters is refused.
-    virtual int SetBool(const char* section, const char* key, bool value) = 0;
-    virtual int SetDouble(const char* section, const char* key, double value) = 0;
-    virtual int SetLong(const char* section, const char* key, long value) = 0;
-    virtual int WriteIniString(const char* section, const char* key, const char* value) = 0;
+    [[nodiscard]] virtual int SetBool(const char* section, const char* key, bool value) = 0;
+    [[nodiscard]] virtual int SetDouble(const char* section, const char* key, double value) = 0;
+    [[nodiscard]] virtual int SetLong(const char* section, const char* key, long value) = 0;
+    [[nodiscard]] virtual int WriteIniString(const char* section, const char* key, const char* value) = 0;
 
     // These deliver the fallback when the value cannot be read, and succeed.
     virtual int GetBoolDef(const char* section, const char* key, bool fallback, bool* out) = 0;

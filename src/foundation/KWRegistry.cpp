@@ -102,7 +102,8 @@ KWRegistry::KWRegistry() : NamedObject(kObjectName) {}
 
 KWRegistry::KWRegistry(const char* infSection, const char* prefixOrIni) : NamedObject(kObjectName)
 {
-    KWRegistry::ReadInfFile(infSection, prefixOrIni);
+    // A store that could not take its identity stays unbound, and every operation says so.
+    static_cast<void>(KWRegistry::ReadInfFile(infSection, prefixOrIni));
 }
 
 KWRegistry::~KWRegistry() = default;

@@ -23,27 +23,30 @@ public:
 
     int Init(const char* company, const char* product, const char* version, const char* shortId,
              const char* prefixOrIni) override;
-    int ReadInfFile(const char* infSection, const char* prefixOrIni) override;
+    [[nodiscard]] int ReadInfFile(const char* infSection, const char* prefixOrIni) override;
     int GetErrorText(int code, BtString* out) override;
     int GetErrorTextBuf(int code, char* buffer, int size) override;
-    int FlushIni() override;
+    [[nodiscard]] int FlushIni() override;
 
     int RegGetString(HKEY root, const char* subkey, BtString* out) override;
     int RegGetStringBuf(HKEY root, const char* subkey, char* buffer, DWORD size) override;
-    int RegSetString(HKEY root, const char* subkey, const char* value, bool keepExisting) override;
+    [[nodiscard]] int RegSetString(HKEY root, const char* subkey, const char* value,
+                                   bool keepExisting) override;
     int ListGetString(HKEY root, const char* subkey, const char* name, int index, BtString* out) override;
     int ListGetStringBuf(HKEY root, const char* subkey, const char* name, int index, char* buffer,
                          DWORD size) override;
-    int ListAddString(HKEY root, const char* subkey, const char* name, const char* value) override;
-    int ListRemoveString(HKEY root, const char* subkey, const char* name, const char* value) override;
-    int SetIniFilePath(const char* folder) override;
+    [[nodiscard]] int ListAddString(HKEY root, const char* subkey, const char* name,
+                                    const char* value) override;
+    [[nodiscard]] int ListRemoveString(HKEY root, const char* subkey, const char* name,
+                                       const char* value) override;
+    [[nodiscard]] int SetIniFilePath(const char* folder) override;
     int HasIniFilePath(int* out) override;
-    int DeleteProductKeys() override;
+    [[nodiscard]] int DeleteProductKeys() override;
 
-    int SetUserBool(const char* section, const char* key, bool value) override;
-    int SetUserDouble(const char* section, const char* key, double value) override;
-    int SetUserLong(const char* section, const char* key, long value) override;
-    int SetUserString(const char* section, const char* key, const char* value) override;
+    [[nodiscard]] int SetUserBool(const char* section, const char* key, bool value) override;
+    [[nodiscard]] int SetUserDouble(const char* section, const char* key, double value) override;
+    [[nodiscard]] int SetUserLong(const char* section, const char* key, long value) override;
+    [[nodiscard]] int SetUserString(const char* section, const char* key, const char* value) override;
     int GetUserBoolDef(const char* section, const char* key, bool fallback, bool* out) override;
     int GetUserDoubleDef(const char* section, const char* key, double fallback, double* out) override;
     int GetUserLongDef(const char* section, const char* key, long fallback, long* out) override;
@@ -61,10 +64,10 @@ public:
     int GetUserPath(const char* section, const char* key, BtString* out) override;
     int GetUserPathBuf(const char* section, const char* key, char* buffer, DWORD size) override;
 
-    int SetBool(const char* section, const char* key, bool value) override;
-    int SetDouble(const char* section, const char* key, double value) override;
-    int SetLong(const char* section, const char* key, long value) override;
-    int WriteIniString(const char* section, const char* key, const char* value) override;
+    [[nodiscard]] int SetBool(const char* section, const char* key, bool value) override;
+    [[nodiscard]] int SetDouble(const char* section, const char* key, double value) override;
+    [[nodiscard]] int SetLong(const char* section, const char* key, long value) override;
+    [[nodiscard]] int WriteIniString(const char* section, const char* key, const char* value) override;
     int GetBoolDef(const char* section, const char* key, bool fallback, bool* out) override;
     int GetDoubleDef(const char* section, const char* key, double fallback, double* out) override;
     int GetLongDef(const char* section, const char* key, long fallback, long* out) override;
@@ -91,13 +94,13 @@ public:
 
     // Forgets the folder that SetIniFilePath registered, so that the ini file is the one beside the
     // executable again.
-    int RemoveIniFilePath();
+    [[nodiscard]] int RemoveIniFilePath();
 
     // Whether the ini file holds the section with at least one key.
     bool HasIniSection(const char* section);
 
     // Copies the ini file over its backup, which no other operation does once there is one.
-    int RefreshBackup();
+    [[nodiscard]] int RefreshBackup();
 
 private:
     int ResolveIniFile();

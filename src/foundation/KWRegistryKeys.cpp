@@ -172,7 +172,8 @@ CString KWRegistry::ObtainUserNumber()
 
     const bool hasLast = RegGetStringBuf(HKEY_LOCAL_MACHINE, "LastUser", digits, sizeof digits) == kOk;
     const CString number = Formatted("%.4d", hasLast ? std::atoi(digits) + 1 : 1);
-    RegSetString(HKEY_LOCAL_MACHINE, "LastUser", number, false);
-    RegSetString(HKEY_CURRENT_USER, "User", number, false);
+    // A number that cannot be kept is drawn anew next time; the store logs nothing.
+    static_cast<void>(RegSetString(HKEY_LOCAL_MACHINE, "LastUser", number, false));
+    static_cast<void>(RegSetString(HKEY_CURRENT_USER, "User", number, false));
     return number;
 }

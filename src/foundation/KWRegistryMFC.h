@@ -15,9 +15,9 @@ public:
     explicit KWRegistryMFC(const CString& infSection);
     ~KWRegistryMFC() override;
 
-    virtual int SetUserDouble(const CString& section, const CString& key, double value);
-    virtual int SetUserLong(const CString& section, const CString& key, long value);
-    virtual int SetUserString(const CString& section, const CString& key, const CString& value);
+    [[nodiscard]] virtual int SetUserDouble(const CString& section, const CString& key, double value);
+    [[nodiscard]] virtual int SetUserLong(const CString& section, const CString& key, long value);
+    [[nodiscard]] virtual int SetUserString(const CString& section, const CString& key, const CString& value);
     virtual int GetUserDoubleDef(const CString& section, const CString& key, double fallback, double* out);
     virtual int GetUserLongDef(const CString& section, const CString& key, long fallback, long* out);
     virtual int GetUserStringDef(const CString& section, const CString& key, const CString& fallback,
@@ -29,9 +29,10 @@ public:
                                CString* out);
     virtual int GetUserPath(const CString& section, const CString& key, CString* out);
 
-    virtual int SetDouble(const CString& section, const CString& key, double value);
-    virtual int SetLong(const CString& section, const CString& key, long value);
-    virtual int WriteIniString(const CString& section, const CString& key, const CString& value);
+    [[nodiscard]] virtual int SetDouble(const CString& section, const CString& key, double value);
+    [[nodiscard]] virtual int SetLong(const CString& section, const CString& key, long value);
+    [[nodiscard]] virtual int WriteIniString(const CString& section, const CString& key,
+                                             const CString& value);
     virtual int GetDoubleDef(const CString& section, const CString& key, double fallback, double* out);
     virtual int GetLongDef(const CString& section, const CString& key, long fallback, long* out);
     virtual int GetStringDef(const CString& section, const CString& key, const CString& fallback,
@@ -41,7 +42,7 @@ public:
     virtual int ReadIniString(const CString& section, const CString& key, CString* out);
     virtual int GetPathDef(const CString& section, const CString& key, const CString& fallback, CString* out);
     virtual int GetPath(const CString& section, const CString& key, CString* out);
-    virtual int DeleteIniKey(const CString& section, const CString& key);
+    [[nodiscard]] virtual int DeleteIniKey(const CString& section, const CString& key);
 
     // The type of the output chooses between the two tables.
     using KWRegistry::GetPath;

@@ -18,4 +18,4 @@ void DeleteEmptyKeysUpwards(HKEY root, CString path);
 std::vector<CString> GetSubkeyNames(HKEY key);
 
 // Writes a REG_SZ value.
-LSTATUS SetTextValue(HKEY key, const char* name, const CString& text);
+[[nodiscard]] LSTATUS SetTextValue(HKEY key, const char* name, const CString& text);

@@ -284,3 +284,18 @@ void WriteGuardedLine(int level, const char* prefix, const char* format,
         return;
     Survives([&] { TraceLog().Format(0, "Exception in logging %d,%s", static_cast<int>(line), source); });
 }
+
+void TraceDropped(long result, DroppedCall call, const char* subject)
+{
+    if (result == 0)
+        return;
+    const char* const about = subject ? subject : "";
+    const std::array arguments{formatting::Argument(call.name),
+                               formatting::Argument(*about ? " " : ""),
+                               formatting::Argument(about),
+                               formatting::Argument(result),
+                               formatting::Argument(call.place.file_name()),
+                               formatting::Argument(call.place.line())};
+    WriteGuardedLine(TraceLog::kDefaultLevel, "", "       IGNORED: %s%s%s failed with %ld (%s, line %u)",
+                     arguments, call.place.file_name(), call.place.line());
+}

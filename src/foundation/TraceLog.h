@@ -120,3 +120,22 @@ void Trace(TraceFormat<std::type_identity_t<Arguments>...> format, const Argumen
 {
     TraceAt<Arguments...>(TraceLog::kDefaultLevel, format, arguments...);
 }
+
+// A call whose result its caller goes on without, named for the log, and the place of the call.
+struct DroppedCall
+{
+    consteval DroppedCall(const char* call, std::source_location caller = std::source_location::current())
+        : name(call), place(caller)
+    {
+    }
+
+    const char* name;
+    std::source_location place;
+};
+
+// Leaves a line for a failure that changes nothing in what the caller does next. The result is a
+// store's code or a Windows error code, and 0 writes nothing; the subject, which may be empty, says
+// what the call was about:
+//
+//     TraceDropped(SetTextValue(key, "DisplayName", name), "SetTextValue", "DisplayName");
+void TraceDropped(long result, DroppedCall call, const char* subject = "");

@@ -1,5 +1,7 @@
 #include "rtf/RtfRenderer.h"
 
+#include "framework/Gdi.h"
+
 #include <algorithm>
 
 namespace
@@ -61,8 +63,7 @@ void RtfRenderer::SnapToTopLine()
 
 void RtfRenderer::DrawWord(HDC dc, const RtfWord& word, int y, COLORREF colour)
 {
-    const HGDIOBJ previous = SelectObject(dc, m_fonts->GetHandle(word.font));
+    const ScopedSelection selection(dc, m_fonts->GetHandle(word.font));
     SetTextColor(dc, colour);
     TextOutA(dc, word.x, y, word.text.data(), std::min(word.text.size(), kMaxDrawnLength));
-    SelectObject(dc, previous);
 }

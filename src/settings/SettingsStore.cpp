@@ -61,25 +61,30 @@ CString StoredEntry::ReadCutText(const char* fallback, int maxLength) const
 
 void StoredEntry::WriteBool(bool value) const
 {
-    m_store.SetBool(m_section, m_key, value);
+    TraceFailedWrite(m_store.SetBool(m_section, m_key, value), "SetBool");
 }
 
 void StoredEntry::WriteLong(long value) const
 {
-    m_store.SetLong(m_section, m_key, value);
+    TraceFailedWrite(m_store.SetLong(m_section, m_key, value), "SetLong");
 }
 
 void StoredEntry::WriteDouble(double value) const
 {
-    m_store.SetDouble(m_section, m_key, value);
+    TraceFailedWrite(m_store.SetDouble(m_section, m_key, value), "SetDouble");
 }
 
 void StoredEntry::WriteText(const char* value) const
 {
-    m_store.WriteIniString(m_section, m_key, value);
+    TraceFailedWrite(m_store.WriteIniString(m_section, m_key, value), "WriteIniString");
 }
 
 void StoredEntry::Remove() const
 {
-    m_store.WriteIniString(m_section, m_key, nullptr);
+    TraceFailedWrite(m_store.WriteIniString(m_section, m_key, nullptr), "WriteIniString");
+}
+
+void StoredEntry::TraceFailedWrite(int result, DroppedCall call) const
+{
+    TraceDropped(result, call, CString(m_section) + ',' + m_key);
 }

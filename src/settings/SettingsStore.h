@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/KWRegistry.h"
+#include "foundation/TraceLog.h"
 #include "framework/String.h"
 
 inline constexpr const char* kDatapathsSection = "Datapaths";
@@ -12,7 +13,7 @@ inline constexpr const char* kSetupSection = "Setup";
 inline constexpr const char* kSettingsProduct = "KWGallery";
 
 // One key of a store. A read yields its fallback when the value is missing or malformed; a write
-// that fails is not reported.
+// that fails is not reported, but leaves a line in the log.
 class StoredEntry
 {
 public:
@@ -35,6 +36,8 @@ public:
     void Remove() const;
 
 private:
+    void TraceFailedWrite(int result, DroppedCall call) const;
+
     KWRegistry& m_store;
     const char* m_section;
     CString m_key;

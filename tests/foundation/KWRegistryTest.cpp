@@ -19,7 +19,7 @@ protected:
     Store()
     {
         m_product.RegisterIniFolder(m_folder.Path());
-        m_store.ReadInfFile("KWGallery", nullptr);
+        EXPECT_EQ(m_store.ReadInfFile("KWGallery", nullptr), 0);
     }
 
     static CString Key(const char* subkey) { return CString(ProductDescription::kRegistryKey) + subkey; }
@@ -36,9 +36,9 @@ protected:
 TEST_F(Store, TheSecondArgumentChoosesPrefixOrFile)
 {
     const CString own = m_folder.Path("KWDD.ini");
-    m_store.WriteIniString("S", "K", "plain");
-    KWRegistry("KWGallery", "Other").WriteIniString("S", "K", "prefixed");
-    KWRegistry("KWGallery", own).WriteIniString("S", "K", "own");
+    EXPECT_EQ(m_store.WriteIniString("S", "K", "plain"), 0);
+    EXPECT_EQ(KWRegistry("KWGallery", "Other").WriteIniString("S", "K", "prefixed"), 0);
+    EXPECT_EQ(KWRegistry("KWGallery", own).WriteIniString("S", "K", "own"), 0);
 
     EXPECT_EQ(Stored("K"), "plain");
     EXPECT_EQ(GetIniText(m_ini, "Other_#_S", "K"), "prefixed");
@@ -56,7 +56,7 @@ TEST_F(Store, WithoutARegisteredFolderTheFileStandsBesideTheProgram)
     ASSERT_EQ(m_store.Init("Branthe", "Other", "", "Id", nullptr), 0);
     m_store.HasIniFilePath(&registered);
     EXPECT_EQ(registered, 0);
-    m_store.SetLong("S", "K", 4);
+    EXPECT_EQ(m_store.SetLong("S", "K", 4), 0);
     EXPECT_EQ(GetIniText(beside, "Id_#_S", "K"), "4");
 }
 
@@ -88,8 +88,8 @@ TEST_F(Store, SettingTheIniFolderMovesTheStoreUnlessItHasItsOwnFile)
     KWRegistry own("KWGallery", m_ini);
     ASSERT_EQ(m_store.SetIniFilePath(moved.Path()), 0);
     ASSERT_EQ(own.SetIniFilePath(moved.Path()), 0);
-    m_store.SetLong("S", "K", 1);
-    own.SetLong("S", "K", 2);
+    EXPECT_EQ(m_store.SetLong("S", "K", 1), 0);
+    EXPECT_EQ(own.SetLong("S", "K", 2), 0);
 
     EXPECT_EQ(GetIniText(moved.Path("Ambro.ini"), "KWLumbra_#_S", "K"), "1");
     EXPECT_EQ(Stored("K"), "2");
@@ -111,7 +111,7 @@ TEST_F(Store, ReportsMisuseByItsCodes)
     EXPECT_EQ(m_store.SetDouble("S", "K", 1e12), -11);
     EXPECT_EQ(KWRegistry("KWGallery", m_folder.Path("missing\\a.ini")).SetLong("S", "K", 1), -7);
 
-    m_store.SetIniFilePath("C:\\" + CString('x', 250));
+    EXPECT_EQ(m_store.SetIniFilePath("C:\\" + CString('x', 250)), 0);
     EXPECT_EQ(m_store.SetLong("S", "K", 1), -9);
 }
 
@@ -133,9 +133,9 @@ TEST_F(Store, HasATextForEachCode)
 
 TEST_F(Store, WritesAndParsesTheTypedForms)
 {
-    m_store.SetBool("S", "Bool", true);
-    m_store.SetDouble("S", "Double", 0.5);
-    m_store.SetLong("S", "Long", -12);
+    EXPECT_EQ(m_store.SetBool("S", "Bool", true), 0);
+    EXPECT_EQ(m_store.SetDouble("S", "Double", 0.5), 0);
+    EXPECT_EQ(m_store.SetLong("S", "Long", -12), 0);
     EXPECT_EQ(Stored("Bool") + Stored("Double") + Stored("Long"), "true0.500000-12");
 
     const struct
@@ -153,7 +153,7 @@ TEST_F(Store, WritesAndParsesTheTypedForms)
     for (const auto& each : cases)
     {
         SCOPED_TRACE(each.stored);
-        m_store.WriteIniString("S", "K", each.stored);
+        EXPECT_EQ(m_store.WriteIniString("S", "K", each.stored), 0);
         bool flag = true;
         long number = 0;
         double fraction = 0;
@@ -168,7 +168,7 @@ TEST_F(Store, WritesAndParsesTheTypedForms)
 
 TEST_F(Store, EachReadTreatsItsDefaultInItsOwnWay)
 {
-    m_store.WriteIniString("S", "Path", "C:\\Data");
+    EXPECT_EQ(m_store.WriteIniString("S", "Path", "C:\\Data"), 0);
     char buffer[8];
 
     EXPECT_EQ(m_store.GetStringBufDef("S", "K", "1234567", buffer, sizeof buffer), -8);
@@ -192,18 +192,18 @@ TEST_F(Store, TheBackupIsMadeOnceAndRestoresAMissingFile)
     EXPECT_EQ(m_store.GetLong("S", "K", &value), -14);
     EXPECT_FALSE(Exists(m_ini));
 
-    m_store.SetLong("S", "K", 1);
+    EXPECT_EQ(m_store.SetLong("S", "K", 1), 0);
     m_store.GetLong("S", "K", &value);
-    m_store.SetLong("S", "K", 2);
+    EXPECT_EQ(m_store.SetLong("S", "K", 2), 0);
     m_store.GetLong("S", "K", &value);
     EXPECT_EQ(value, 2);
 
-    m_store.FlushIni();
+    EXPECT_EQ(m_store.FlushIni(), 0);
     ASSERT_TRUE(DeleteFileA(m_ini));
     EXPECT_EQ(m_store.GetLong("S", "K", &value), 0);
     EXPECT_EQ(value, 1);
 
-    m_store.SetLong("S", "K", 3);
+    EXPECT_EQ(m_store.SetLong("S", "K", 3), 0);
     EXPECT_EQ(m_store.RefreshBackup(), 0);
     EXPECT_EQ(GetIniText(m_ini + ".bak", "KWLumbra_#_S", "K"), "3");
 
@@ -213,14 +213,14 @@ TEST_F(Store, TheBackupIsMadeOnceAndRestoresAMissingFile)
 
 TEST_F(Store, EachWindowsUserDrawsANumberOnFirstUse)
 {
-    m_store.SetUserDouble("S", "K", 0.5);
+    EXPECT_EQ(m_store.SetUserDouble("S", "K", 0.5), 0);
     double value = 0;
     EXPECT_EQ(m_store.GetUserDouble("S", "K", &value), 0);
     EXPECT_EQ(value, 0.5);
 
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software");
     EXPECT_EQ(m_store.ReadUserString("S", "K", &m_text), -8);
-    m_store.SetUserBool("S", "K", false);
+    EXPECT_EQ(m_store.SetUserBool("S", "K", false), 0);
 
     EXPECT_EQ(Stored("User0001_#_K"), "0.500000");
     EXPECT_EQ(Stored("User0002_#_K"), "false");
@@ -268,15 +268,15 @@ TEST_F(Store, AListHasNoDuplicatesOrGapsAndLeavesNothingBehind)
     const CString longEntry('x', 600);
     for (const char* entry : {"a", longEntry.GetString(), "A", "a"})
         EXPECT_EQ(m_store.ListAddString(kMachine, "Plugins", "Path", entry), 0);
-    m_store.ListRemoveString(kMachine, "Plugins", "Path", "absent");
-    m_store.ListRemoveString(kMachine, "Plugins", "Path", "a");
+    EXPECT_EQ(m_store.ListRemoveString(kMachine, "Plugins", "Path", "absent"), 0);
+    EXPECT_EQ(m_store.ListRemoveString(kMachine, "Plugins", "Path", "a"), 0);
 
     EXPECT_EQ(GetRegistryText(kMachine, Key("\\Plugins\\Path_0000"), nullptr), longEntry);
     EXPECT_EQ(GetRegistryText(kMachine, Key("\\Plugins\\Path_0001"), nullptr), "A");
     EXPECT_EQ(m_store.ListGetString(kMachine, "Plugins", "Path", 2, &m_text), -3);
 
-    m_store.ListRemoveString(kMachine, "Plugins", "Path", "A");
-    m_store.ListRemoveString(kMachine, "Plugins", "Path", longEntry);
+    EXPECT_EQ(m_store.ListRemoveString(kMachine, "Plugins", "Path", "A"), 0);
+    EXPECT_EQ(m_store.ListRemoveString(kMachine, "Plugins", "Path", longEntry), 0);
     EXPECT_FALSE(RegistryKeyExists(kMachine, Key("\\Plugins")));
     EXPECT_TRUE(RegistryKeyExists(kMachine, Key("\\IniFilePath")));
 }
@@ -296,7 +296,7 @@ TEST_F(Store, DeletesTheProductsKeysOfMachineAndUsersAndTheEmptiedParents)
 TEST_F(Store, AnEmptyNameDeletesNothing)
 {
     ASSERT_EQ(m_store.Init("", "", "", "Id", nullptr), 0);
-    m_store.DeleteProductKeys();
+    EXPECT_EQ(m_store.DeleteProductKeys(), 0);
     for (const char* name : {"", "\\", static_cast<const char*>(nullptr)})
         DeleteKeyAndAllSubkeys(kMachine, name);
     EXPECT_TRUE(RegistryKeyExists(kMachine, Key("\\IniFilePath")));
@@ -318,13 +318,13 @@ TEST_F(Store, TheCStringTableCutsTextsAndLeavesItsOutputOnFailure)
 {
     KWRegistryMFC store("KWGallery");
     CString text;
-    store.WriteIniString("S", "K", CString('x', 600));
+    EXPECT_EQ(store.WriteIniString("S", "K", CString('x', 600)), 0);
     store.ReadIniString("S", "K", &text);
     store.ReadIniString("S", "K", &m_text);
     EXPECT_EQ(text.GetLength(), 511);
     EXPECT_EQ(m_text.GetLength(), 600);
 
-    store.DeleteIniKey("S", "K");
+    EXPECT_EQ(store.DeleteIniKey("S", "K"), 0);
     EXPECT_EQ(Stored("K"), "(none)");
     text = "preset";
     EXPECT_EQ(store.GetStringDef("S", "K", "default", &text), -8);

@@ -249,10 +249,11 @@ TEST_F(TraceLogTest, WithoutAFolderTheActiveDataPathNamesIt)
     WriteWholeFile(inf, "[KWGallery]\r\nCompany=B\r\nProduct=P\r\nVersion=1\r\nShortId=KWGallery\r\n");
     KWRegistry global("KWGallery", nullptr);
     ASSERT_EQ(global.SetIniFilePath(m_folder.Path()), 0);
-    global.SetLong("Datapaths", "ActivePath", 2);
-    global.WriteIniString("Datapaths", "Path2", m_folder.Path("data.ini"));
-    KWRegistry("KWGallery", m_folder.Path("data.ini"))
-        .WriteIniString("Locations", "Log", m_folder.Path("100%s\\Log\\"));
+    EXPECT_EQ(global.SetLong("Datapaths", "ActivePath", 2), 0);
+    EXPECT_EQ(global.WriteIniString("Datapaths", "Path2", m_folder.Path("data.ini")), 0);
+    EXPECT_EQ(KWRegistry("KWGallery", m_folder.Path("data.ini"))
+                  .WriteIniString("Locations", "Log", m_folder.Path("100%s\\Log\\")),
+              0);
 
     TraceLog::StartLogging(nullptr, true, false, "");
 

@@ -95,20 +95,20 @@ TEST(ProductVersion, ReadsTheGivenFolderOrTheInstallation)
     const ScopeGuard removeInf([&] { DeleteFileA(inf); });
     WriteWholeFile(inf, "[KWGallery]\r\nCompany=B\r\nProduct=P\r\nVersion=1\r\nShortId=KWGallery\r\n");
     KWRegistry store("KWGallery", nullptr);
-    store.SetIniFilePath(folder.Path());
-    store.WriteIniString("Locations", "Base", folder.Path("Program\\"));
+    EXPECT_EQ(store.SetIniFilePath(folder.Path()), 0);
+    EXPECT_EQ(store.WriteIniString("Locations", "Base", folder.Path("Program\\")), 0);
     ReadProductVersion(folder.Path());
     EXPECT_STREQ(GetProductFileVersion(), "3.2.0.15");
 
     // An empty folder stands for the program's own, and a "Base" of 0 for none.
-    store.RegSetString(HKEY_LOCAL_MACHINE, "IniFilePath", "", false);
+    EXPECT_EQ(store.RegSetString(HKEY_LOCAL_MACHINE, "IniFilePath", "", false), 0);
     const CString besideProgram = BesideTestProgram("Ambro.ini");
     const ScopeGuard removeIni([&] { DeleteFileA(besideProgram); });
     KWRegistry programStore("KWGallery", nullptr);
-    programStore.WriteIniString("Locations", "Base", "0");
+    EXPECT_EQ(programStore.WriteIniString("Locations", "Base", "0"), 0);
     ReadProductVersion(folder.Path());
     EXPECT_STREQ(GetProductFileVersion(), "No KWVer.dll found");
-    programStore.WriteIniString("Locations", "Base", folder.Path("Program\\"));
+    EXPECT_EQ(programStore.WriteIniString("Locations", "Base", folder.Path("Program\\")), 0);
     ReadProductVersion(folder.Path());
     EXPECT_STREQ(GetProductFileVersion(), "3.2.0.15");
 }

@@ -4,8 +4,11 @@
 #include "foundation/ExceptionLog.h"
 #include "image/PhotoCD.h"
 #include "settings/MachineDefaults.h"
+#include "settings/SettingsStore.h"
 #include "support/Wait.h"
+#include "support/library/CapturedLog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -199,6 +202,27 @@ TEST_F(StoredValues, AReloadThatFaultsSaysSoWithTheLockReleased)
                               "error during initialisation of settings module 2\nPlease contact Branthe"));
     EXPECT_FALSE(Settings::IsLoaded());
     PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST(StoredEntry, AWriteThatFailsLeavesALineAndOneThatSucceedsNone)
+{
+    CapturedLog log;
+    TempFolder folder;
+    KWRegistry written;
+    ASSERT_EQ(written.Init("Branthe", "P", "1", "Id", folder.Path("Own.ini")), KWRegistry::kOk);
+    KWRegistry refused;
+    ASSERT_EQ(refused.Init("Branthe", "P", "1", "Id", folder.Path("missing\\Own.ini")), KWRegistry::kOk);
+
+    StoredEntry(written, "S", "K").WriteLong(1);
+    StoredEntry(refused, "S", "K").WriteLong(2);
+    StoredEntry(refused, "S", "T").Remove();
+
+    const std::string lines = log.Take();
+    EXPECT_EQ(GetIniText(folder.Path("Own.ini"), "Id_#_S", "K"), "1");
+    EXPECT_TRUE(
+        HoldsInOrder(lines, {"IGNORED: SetLong S,K failed with -7 (src/settings/SettingsStore.cpp, line ",
+                             "IGNORED: WriteIniString S,T failed with -7 "}));
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
 }
 
 TEST(MachineDefaults, FollowScreenAndLanguage)

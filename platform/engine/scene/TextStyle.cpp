@@ -2,6 +2,7 @@
 
 #include "engine/description/ProjectText.h"
 #include "engine/scene/Font.h"
+#include "framework/Gdi.h"
 
 std::vector<CString> TextStyle::Lines(const char* text, int width) const
 {
@@ -21,7 +22,7 @@ int TextStyle::HeightOf(std::size_t lineCount) const
 
 void TextStyle::Draw(HDC dc, const char* text, const CRect& box) const
 {
-    const HGDIOBJ previousFont = SelectObject(dc, font->GetHandle());
+    const ScopedSelection selection(dc, font->GetHandle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour.value_or(font->GetColour()));
 
@@ -34,5 +35,4 @@ void TextStyle::Draw(HDC dc, const char* text, const CRect& box) const
                  line.GetLength());
         y += font->GetLinespacing();
     }
-    SelectObject(dc, previousFont);
 }

@@ -70,13 +70,6 @@ ShellFolder GetDesktopFolder()
     return ShellFolder(SUCCEEDED(SHGetDesktopFolder(&desktop)) ? desktop : nullptr);
 }
 
-ShellFolder ShareFolder(IShellFolder* folder)
-{
-    if (folder)
-        folder->AddRef();
-    return ShellFolder(folder);
-}
-
 ShellFolder BindFolder(IShellFolder* parent, const ITEMIDLIST* item)
 {
     void* folder = nullptr;

@@ -24,8 +24,6 @@ IdList ConcatIdLists(const ITEMIDLIST* first, const ITEMIDLIST* second);
 IdList CopyFirstItemId(const ITEMIDLIST* list);
 
 ShellFolder GetDesktopFolder();
-// Another reference to a folder.
-ShellFolder ShareFolder(IShellFolder* folder);
 ShellFolder BindFolder(IShellFolder* parent, const ITEMIDLIST* item);
 // The ids of a folder's children, for SHCONTF_ flags. The shell's questions belong to the window.
 std::vector<IdList> EnumerateItems(IShellFolder* folder, HWND window, DWORD flags);

@@ -71,7 +71,7 @@ void CShellTree::PopulateTree()
         return;
     DeleteAllItems();
     auto record = std::make_unique<Record>();
-    record->parent = ShareFolder(desktop.Get());
+    record->parent = ShareComPtr(desktop.Get());
     if (const HTREEITEM root = InsertRecord(std::move(record), "Desktop", true, nullptr, nullptr))
         FillTree(desktop.Get(), nullptr, root);
     OpenFirstItem();
@@ -244,7 +244,7 @@ ShellFolder CShellTree::BindItem(HTREEITEM item) const
     if (!record)
         return {};
     if (!record->id)
-        return ShareFolder(record->parent.Get());
+        return ShareComPtr(record->parent.Get());
     try
     {
         ShellFolder folder;
@@ -301,7 +301,7 @@ void CShellTree::FillTree(IShellFolder* folder, const ITEMIDLIST* fullList, HTRE
         IdList childList = ConcatIdLists(fullList, id.Get());
         if (!childList)
             return;
-        auto record = std::make_unique<Record>(ShareFolder(folder), std::move(id), std::move(childList));
+        auto record = std::make_unique<Record>(ShareComPtr(folder), std::move(id), std::move(childList));
         previous = InsertRecord(std::move(record), *text, attributes & SFGAO_HASSUBFOLDER, parent, previous);
         if (onlyName)
             return;

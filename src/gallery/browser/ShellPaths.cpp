@@ -79,7 +79,7 @@ ShellFolder FileBrowse::FindIShellFolder(const CString& path, CString* fsPath) c
         folder = WalkDown(m_desktop.Get(), path, fsPath);
     if (!folder && path == GetRootName())
     {
-        folder = ShareFolder(m_desktop.Get());
+        folder = ShareComPtr(m_desktop.Get());
         *fsPath = GetDesktopName().GetString();
     }
     return folder;

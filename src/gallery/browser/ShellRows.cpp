@@ -138,7 +138,7 @@ std::optional<DirectoryContent> FileBrowse::BuildShellFolder(bool bFolders, bool
 
     if (tree ? bPreviews : bFolders && m_szPeek.IsEmpty())
     {
-        m_currentFolder = ShareFolder(folder.Get());
+        m_currentFolder = ShareComPtr(folder.Get());
         m_currentFolderPath = WithoutBackslash(path == kComputerLevel ? m_szPath : path);
     }
     if (bFolders && !tree)
@@ -167,7 +167,7 @@ ShellFolder FileBrowse::OpenShellFolder(const CString& path, bool bPreviews)
     ShellFolder folder;
     if (path == GetRootName())
     {
-        folder = ShareFolder(m_desktop.Get());
+        folder = ShareComPtr(m_desktop.Get());
         fsPath = GetDesktopName().GetString();
     }
     else if (path.View().starts_with(kComputerLevel))
@@ -250,7 +250,7 @@ bool FileBrowse::AddShellItemRow(const CString& path, TreeNode* node)
     if (!fullList || fullList->mkid.cb == 0)
         return false;
 
-    ShellFolder parent = ShareFolder(m_desktop.Get());
+    ShellFolder parent = ShareComPtr(m_desktop.Get());
     const ITEMIDLIST* item = fullList.Get();
     for (; NextItemId(item)->mkid.cb != 0; item = NextItemId(item))
         parent = BindFolder(parent.Get(), CopyFirstItemId(item).Get());

@@ -2,6 +2,7 @@
 
 #include "foundation/ByteStreams.h"
 #include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
 #include "framework/Exception.h"
 #include "framework/Handle.h"
 #include "framework/ScopeGuard.h"
@@ -337,8 +338,8 @@ void FileCopier::RollBack()
     // A file that this run created and then came to again is listed twice and excused once.
     for (const BtString& file : std::exchange(m_createdFiles, {}))
     {
-        if (!m_existingFiles.extract(file.GetString()))
-            DeleteFileA(file);
+        if (!m_existingFiles.extract(file.GetString()) && !DeleteFileA(file))
+            TraceDropped(GetLastError(), "DeleteFileA", file);
     }
     RemoveCreatedFolders(m_createdFolders);
 }

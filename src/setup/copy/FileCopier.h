@@ -41,7 +41,8 @@ public:
     // the setup runs or loads it and every user may have put one there.
     void NoteRewrittenFile(const CString& path) { m_rewrittenFiles.insert(GetCanonicalPath(path)); }
 
-    // Deletes the listed files that were not there before, then the listed folders that are empty.
+    // Deletes the listed files that were not there before, then the listed folders that are empty. What
+    // cannot be deleted leaves a line in the log.
     void RollBack();
 
 private:

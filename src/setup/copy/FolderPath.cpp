@@ -1,6 +1,7 @@
 #include "setup/copy/FolderPath.h"
 
 #include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
 #include "framework/Handle.h"
 #include "framework/String.h"
 
@@ -67,6 +68,13 @@ void RemoveCreatedFolders(PathList& createdFolders)
 {
     // A folder was made after its parent, so going backwards empties each before its turn.
     createdFolders.reverse();
-    createdFolders.remove_if([](const BtString& folder) { return RemoveDirectoryA(folder); });
+    createdFolders.remove_if(
+        [](const BtString& folder)
+        {
+            if (RemoveDirectoryA(folder))
+                return true;
+            TraceDropped(GetLastError(), "RemoveDirectoryA", folder);
+            return false;
+        });
     createdFolders.reverse();
 }

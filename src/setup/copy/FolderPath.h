@@ -14,4 +14,5 @@ using PathList = std::list<BtString>;
 int MakeDirPath(const char* path, PathList* createdFolders);
 
 // Removes the listed folders that are empty, or hold only others of the list, and drops them from it.
+// Each folder that stays leaves a line in the log.
 void RemoveCreatedFolders(PathList& createdFolders);

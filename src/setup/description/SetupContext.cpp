@@ -1,6 +1,7 @@
 #include "setup/description/SetupContext.h"
 
 #include "foundation/KWCommandLine.h"
+#include "foundation/TraceLog.h"
 #include "settings/Settings.h"
 
 #include <utility>
@@ -28,7 +29,7 @@ void ForgetRegisteredIniFolder()
     const CString registered = std::exchange(g_registeredFolder, CString());
     if (registered.IsEmpty() || ReadIniFolder().CompareNoCase(registered) != 0)
         return;
-    g_ProductStore.RemoveIniFilePath();
+    TraceDropped(g_ProductStore.RemoveIniFilePath(), "RemoveIniFilePath");
     Settings::InitTheSettings();
 }
 
@@ -37,7 +38,7 @@ void ForgetRegisteredIniFolder()
 void RestorePreviousIniFolder()
 {
     const CString folder = g_ReplacedIniFolder.IsEmpty() ? g_PreviousProgramPath : g_ReplacedIniFolder;
-    g_ProductStore.SetIniFilePath(folder);
+    TraceDropped(g_ProductStore.SetIniFilePath(folder), "SetIniFilePath", folder);
 
     // A new data folder for the same program folder was made the active one in that very ini file.
     if (!g_ReplacedIniFolder.IsEmpty())

@@ -1,6 +1,7 @@
 #include "setup/description/SetupKey.h"
 
 #include "foundation/RegistryKeys.h"
+#include "foundation/TraceLog.h"
 
 #include <utility>
 
@@ -41,8 +42,10 @@ SetupKey SetupKey::Open(const char* section)
 SetupKey SetupKey::Create(const char* section)
 {
     SetupKey key;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, SectionPath(section), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                    KEY_READ | KEY_WRITE, nullptr, key.m_key.Put(), nullptr);
+    const CString path = SectionPath(section);
+    TraceDropped(RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 KEY_READ | KEY_WRITE, nullptr, key.m_key.Put(), nullptr),
+                 "RegCreateKeyExA", path);
     return key;
 }
 
@@ -58,7 +61,8 @@ CString SetupKey::GetText(const char* name) const
 
 void SetupKey::SetText(const char* name, const CString& text)
 {
-    SetTextValue(m_key.Get(), name, text);
+    if (m_key)
+        TraceDropped(SetTextValue(m_key.Get(), name, text), "SetTextValue", name);
 }
 
 bool SetupKey::IsChosen(const char* name) const
@@ -72,7 +76,10 @@ bool SetupKey::IsChosen(const char* name) const
 
 void SetupKey::SetFlag(const char* name, DWORD value)
 {
-    RegSetValueExA(m_key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    if (m_key)
+        TraceDropped(RegSetValueExA(m_key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                    sizeof value),
+                     "RegSetValueExA", name);
 }
 
 LSTATUS DeleteSetupKey()

@@ -5,6 +5,7 @@
 #include "foundation/KWCommandLine.h"
 #include "foundation/Launcher.h"
 #include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
 #include "image/ImageLoader.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
@@ -74,7 +75,10 @@ void OpenStoreOfFolderName(const CString& folderName)
     const int opening = folderName.Find('(');
     const int comma = opening < 0 ? -1 : folderName.Find(',', opening);
     if (comma >= 0 && folderName.Find(')', comma) >= 0)
-        g_IniStore.ReadInfFile(folderName.Mid(opening + 1, comma - opening - 1), nullptr);
+    {
+        const CString section = folderName.Mid(opening + 1, comma - opening - 1);
+        TraceDropped(g_IniStore.ReadInfFile(section, nullptr), "ReadInfFile", section);
+    }
 }
 
 std::unique_ptr<Picture> LoadBackground(const CString& path)
@@ -128,8 +132,8 @@ void OpenSetupContext()
 {
     SetLauncherDispatcher(GetCommandLineParameter("Executer", kMaxExecuterLength));
     g_ProductShortName = GetCommandLineParameter("SetupProgram", kMaxShortNameLength);
-    g_SetupStore.ReadInfFile("KWSETUP", nullptr);
-    g_ProductStore.ReadInfFile(g_ProductShortName, nullptr);
+    TraceDropped(g_SetupStore.ReadInfFile("KWSETUP", nullptr), "ReadInfFile", "KWSETUP");
+    TraceDropped(g_ProductStore.ReadInfFile(g_ProductShortName, nullptr), "ReadInfFile", g_ProductShortName);
     const CString resourceFile = GetCommandLineParameter("ResourceFile", MAX_PATH);
     g_ResourceFile = AnchorInCurrentFolder(resourceFile);
     g_SetupArchive = OpenArchive(resourceFile);

@@ -142,7 +142,7 @@ void WriteRestartRunValue(const char* pageName)
         QuotePathWithBlanks(GetModulePath(nullptr)) + " KWSetup SetupProgram=" + g_ProductShortName +
         " Wnd=Normal Server=None Wnd=Maximized StartAtPage=" + pageName + " cwd=" + drive + ":\\Setup";
     if (const UniqueKey key = OpenRunKey())
-        SetTextValue(key.Get(), kRestartValue, command);
+        TraceDropped(SetTextValue(key.Get(), kRestartValue, command), "SetTextValue", kRestartValue);
 }
 
 void DeleteRestartRunValue()

@@ -2,6 +2,7 @@
 
 #include "engine/BtString.h"
 #include "foundation/KWRegistry.h"
+#include "foundation/TraceLog.h"
 
 #include <windows.h>
 
@@ -35,7 +36,8 @@ bool AddPluginFolder(const char* folder)
 bool RemovePluginFolder(const char* folder)
 {
     KWRegistry store(kGallerySection, nullptr);
-    store.ListRemoveString(HKEY_LOCAL_MACHINE, kListKey, kItemName, folder);
+    TraceDropped(store.ListRemoveString(HKEY_LOCAL_MACHINE, kListKey, kItemName, folder), "ListRemoveString",
+                 folder);
     return true;
 }
 

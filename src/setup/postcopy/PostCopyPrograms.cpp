@@ -227,7 +227,8 @@ bool PostCopyPrograms::JudgeImport(const Program& program)
 {
     if (const ImportResultWord result = m_page.GetImportResult(); result & kImportConfirmed)
     {
-        g_ProductStore.WriteIniString("Setup", "ImportFailed", DescribeFailures(result));
+        TraceDropped(g_ProductStore.WriteIniString("Setup", "ImportFailed", DescribeFailures(result)),
+                     "WriteIniString", "ImportFailed");
         Trace(kTraceSource, "CopyFiles->Ended %s %s", program.key, program.command);
         return true;
     }

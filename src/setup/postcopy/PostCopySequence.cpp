@@ -51,7 +51,7 @@ std::vector<CString> TakeCountedSettings(const CString& stem)
 {
     long count = 0;
     g_ProductStore.GetLong(kSetupSection, stem + '#', &count);
-    g_ProductStore.DeleteIniKey(kSetupSection, stem + '#');
+    TraceDropped(g_ProductStore.DeleteIniKey(kSetupSection, stem + '#'), "DeleteIniKey", stem + '#');
 
     std::vector<CString> values;
     for (long index = 0; index < count; ++index)
@@ -59,7 +59,7 @@ std::vector<CString> TakeCountedSettings(const CString& stem)
         const CString key = stem + Formatted("%ld", index);
         if (CString value; g_ProductStore.ReadIniString(kSetupSection, key, &value) == KWRegistry::kOk)
             values.push_back(value);
-        g_ProductStore.DeleteIniKey(kSetupSection, key);
+        TraceDropped(g_ProductStore.DeleteIniKey(kSetupSection, key), "DeleteIniKey", key);
     }
     return values;
 }
@@ -72,10 +72,11 @@ const char* NullIfEmpty(const CString& text)
 } // namespace
 
 PostCopySequence::PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
-                                   bool wantsDesktopShortcut)
+                                   PathList& createdFolders, bool wantsDesktopShortcut)
     : m_page(page),
       m_folders(folders),
       m_createdFiles(createdFiles),
+      m_createdFolders(createdFolders),
       m_wantsDesktopShortcut(wantsDesktopShortcut),
       m_displayName(GetEditionDisplayName(g_ProductShortName, folders.isPrimo, g_ProductShortName)),
       m_progress(page, FormatChecked(page.StringLocalize("CREATING_START_MENU_ENTRIES"), m_displayName),
@@ -86,7 +87,7 @@ PostCopySequence::PostCopySequence(CopyFiles& page, const InstallFolders& folder
 bool PostCopySequence::Run()
 {
     m_progress.Show(kStarted);
-    g_ProductStore.SetIniFilePath(m_folders.program);
+    TraceDropped(g_ProductStore.SetIniFilePath(m_folders.program), "SetIniFilePath", m_folders.program);
     TakeOverListedSettings();
     LoadUninstallList();
     g_StartCommand = Expand(ReadSetupInfo("StartCommand"));
@@ -103,7 +104,7 @@ bool PostCopySequence::Run()
         return false;
     }
     RegisterPluginFolder();
-    g_ProductStore.FlushIni();
+    TraceDropped(g_ProductStore.FlushIni(), "FlushIni");
 
     const CurrentFolderScope inProgramFolder(m_folders.program);
     PostCopyPrograms programs(m_page, m_folders, m_progress);
@@ -164,7 +165,7 @@ void PostCopySequence::MakeShortcuts()
     const int announcedCount = std::atoi(ReadSetupValue(section, "MenuEintrag#", "30"));
     const std::vector<CString> lines = ReadSetupList(section, "MenuEintrag" + g_LanguageLetter);
     {
-        ShellLinkMaker maker(&g_CreatedFolders, &m_createdFiles);
+        ShellLinkMaker maker(&m_createdFolders, &m_createdFiles);
         for (int index = 0; index < std::ssize(lines); ++index)
         {
             const ProgramsMenuEntry entry = ProgramsMenuEntry::Parse(lines[index], m_folders);
@@ -195,12 +196,18 @@ void PostCopySequence::MakeShortcut(IShortcutMaker& maker, const ProgramsMenuEnt
 void PostCopySequence::RegisterUninstaller()
 {
     Trace("   --> CopyFiles Uninstall Info");
+    const CString keyName = kUninstallKey + m_displayName;
     UniqueKey key;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey + m_displayName, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                    KEY_WRITE, nullptr, key.Put(), nullptr);
-    SetTextValue(key.Get(), "DisplayName", m_displayName);
+    TraceDropped(RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                                 nullptr, key.Put(), nullptr),
+                 "RegCreateKeyExA", keyName);
+    // Without the key there is nothing to write to, and nothing more to say.
+    if (key)
+        TraceDropped(SetTextValue(key.Get(), "DisplayName", m_displayName), "SetTextValue", "DisplayName");
     m_progress.Show(kUninstallerNamed);
-    SetTextValue(key.Get(), "UninstallString", QuoteProgram(Expand(ReadSetupInfo("UninstallCommand"))));
+    const CString command = QuoteProgram(Expand(ReadSetupInfo("UninstallCommand")));
+    if (key)
+        TraceDropped(SetTextValue(key.Get(), "UninstallString", command), "SetTextValue", "UninstallString");
     m_progress.Show(kUninstallerRegistered);
 }
 
@@ -213,7 +220,10 @@ void PostCopySequence::RegisterOtherComponents()
     for (std::size_t index = 0; index < std::min(products.size(), paths.size()); ++index)
     {
         if (g_IniStore.ReadInfFile(products[index], nullptr) == KWRegistry::kOk)
-            g_IniStore.SetIniFilePath(Expand(paths[index]));
+        {
+            const CString folder = Expand(paths[index]);
+            TraceDropped(g_IniStore.SetIniFilePath(folder), "SetIniFilePath", folder);
+        }
     }
     m_progress.Show(kComponentsRegistered);
 }
@@ -223,7 +233,7 @@ void PostCopySequence::WriteSettings()
     Trace("   --> CopyFiles Ambro.ini Entries");
     WriteSetupRegistry(m_folders);
     m_progress.Show(kSettingsWritten);
-    g_ProductStore.FlushIni();
+    TraceDropped(g_ProductStore.FlushIni(), "FlushIni");
 }
 
 void PostCopySequence::SortOutCreatedPaths()
@@ -241,7 +251,7 @@ void PostCopySequence::SortOutCreatedPaths()
     for (const BtString& file : std::exchange(m_createdFiles, {}))
         sortOut(file.GetString());
     m_progress.Show(kFilesSorted);
-    for (const BtString& folder : std::exchange(g_CreatedFolders, {}))
+    for (const BtString& folder : std::exchange(m_createdFolders, {}))
         sortOut(WithBackslash(folder));
     m_progress.Show(kFoldersSorted);
 }
@@ -255,7 +265,8 @@ bool PostCopySequence::SaveUninstallList()
         GiveUpWithoutList(error);
         return false;
     }
-    g_ProductStore.WriteIniString(kSetupSection, InstalledFilesList::kKey, m_listPath);
+    TraceDropped(g_ProductStore.WriteIniString(kSetupSection, InstalledFilesList::kKey, m_listPath),
+                 "WriteIniString", InstalledFilesList::kKey);
     Trace("   --> CopyFiles UninstallInfo written");
     return true;
 }

@@ -18,9 +18,9 @@ class PostCopySequence
 {
 public:
     PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
-                     bool wantsDesktopShortcut);
+                     PathList& createdFolders, bool wantsDesktopShortcut);
 
-    // Empties the created files and g_CreatedFolders into the uninstall list, and is false when
+    // Empties the created files and folders into the uninstall list, and is false when
     // that could not be saved or an import has not confirmed its work. The page's run loop turns while
     // a program is waited for. A list that cannot be saved, and an import that ends unconfirmed, make
     // the page abandon the installation; without the list, no program is run.
@@ -47,6 +47,7 @@ private:
     CopyFiles& m_page;
     const InstallFolders& m_folders;
     PathList& m_createdFiles;
+    PathList& m_createdFolders;
     const bool m_wantsDesktopShortcut;
     const CString m_displayName;
     const PostCopyProgress m_progress;

@@ -27,7 +27,8 @@ void WriteEntries(const CString& list, const char* stem, ExistingValue existing,
         if (existing == ExistingValue::Keep)
             g_IniStore.ReadIniString(section, key, &kept);
         if (kept.IsEmpty())
-            g_IniStore.WriteIniString(section, key, WithSetupVariables(line, folders));
+            TraceDropped(g_IniStore.WriteIniString(section, key, WithSetupVariables(line, folders)),
+                         "WriteIniString", section + ',' + key);
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(Trees, TheShellTreeReleasesItsIdListsAndFolders)
         for (HTREEITEM item = tree.GetSelectedItem(); item != tree.GetRootItem();
              item = tree.GetParentItem(item))
             EXPECT_TRUE(spy.blocks.contains(tree.GetFullIdList(item)));
-        folders.push_back(ShareFolder(tree.GetParentFolder(tree.GetSelectedItem())));
+        folders.push_back(ShareComPtr(tree.GetParentFolder(tree.GetSelectedItem())));
     };
     const auto useTree = [&]
     {

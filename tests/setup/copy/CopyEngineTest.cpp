@@ -5,6 +5,7 @@
 #include "support/ArchiveParts.h"
 #include "support/Files.h"
 #include "support/Wait.h"
+#include "support/library/CapturedLog.h"
 
 #include <gmock/gmock.h>
 
@@ -332,6 +333,26 @@ TEST_F(CopyEngineTest, RollBackInMidFileRemovesOnlyWhatTheRunBrought)
     EXPECT_FALSE(Exists(Target("A")));
     EXPECT_TRUE(Exists(Target("Empty")));
     EXPECT_THAT(m_createdFolders, IsEmpty());
+}
+
+TEST_F(CopyEngineTest, WhatARollBackCannotRemoveStaysAndLeavesALine)
+{
+    CapturedLog log;
+    CopyEngine& engine = FromFolder({{"A\\locked", "new"}});
+    engine.QueueFileJob("A\\locked");
+    ASSERT_EQ(Run(), "");
+    {
+        const UniqueHandle lock = Lock(Target("A\\locked"));
+        engine.RollBack();
+    }
+
+    EXPECT_TRUE(Exists(Target("A\\locked")));
+    EXPECT_THAT(m_createdFolders,
+                ElementsAre(m_folder.Path("Programs"), m_folder.Path("Programs\\Product"), Target("A")));
+    EXPECT_TRUE(HoldsInOrder(log.Take(), {"IGNORED: DeleteFileA " + Target("A\\locked") +
+                                              " failed with 32 (src/setup/copy/FileCopier.cpp, line ",
+                                          "IGNORED: RemoveDirectoryA " + Target("A") +
+                                              " failed with 145 (src/setup/copy/FolderPath.cpp, line "}));
 }
 
 TEST_F(CopyEngineTest, ACopyStoppedWhilePausedHasCopiedNothingAndIsNotFinished)

@@ -231,9 +231,9 @@ TEST_F(CopyingPage, StopInMidCopyLeavesTheEarlierInstallationOrNone)
         WriteInstallFolders(m_folders);
         WriteWholeFile(Target("b.dat"), "earlier");
         if (registeredBefore.IsEmpty())
-            g_ProductStore.RemoveIniFilePath();
+            static_cast<void>(g_ProductStore.RemoveIniFilePath()); // There may be none to remove.
         else
-            g_ProductStore.SetIniFilePath(registeredBefore);
+            ASSERT_EQ(g_ProductStore.SetIniFilePath(registeredBefore), KWRegistry::kOk);
         ASSERT_TRUE(RegisterIniFolder(Target()));
         g_PreviousProgramPath = previousProgramPath;
 

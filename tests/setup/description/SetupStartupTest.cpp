@@ -25,6 +25,7 @@ constexpr const char* kIdentities =
 class SetupStartup : public testing::Test
 {
 protected:
+    SetupStartup() { ResetSetupContext(); }
     ~SetupStartup() override { KWCommandLine().ClearStaticCommandLine(); }
 
     static void Arrange(const CString& parameters, const std::string& setupInfo)
@@ -39,8 +40,8 @@ protected:
 
     static bool Registers(KWRegistry& store, const CString& productAndVersion)
     {
-        store.SetIniFilePath("C:\\");
-        return RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Branthe\\" + productAndVersion);
+        return store.SetIniFilePath("C:\\") == KWRegistry::kOk &&
+               RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Branthe\\" + productAndVersion);
     }
 
     TempFolder m_folder;

@@ -24,7 +24,7 @@ protected:
     FoldersFixture()
     {
         WriteWholeFile(BesideTestProgram("Vimre.inf"), ReadWholeFile("D:\\Setup\\Vimre.inf"));
-        g_ProductStore.ReadInfFile("KWGallery", nullptr);
+        EXPECT_EQ(g_ProductStore.ReadInfFile("KWGallery", nullptr), KWRegistry::kOk);
         g_MayAskPreviousFolders = true;
         SetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
                         Path("Programs"));

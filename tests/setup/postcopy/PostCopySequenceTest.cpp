@@ -152,6 +152,25 @@ TEST_F(AfterTheCopy, SettingsGoOnlyToProductsThatAreDescribed)
     EXPECT_EQ(Setting("KWLumbra_#_S", "Plain"), "yes");
 }
 
+TEST_F(AfterTheCopy, AnEntryAmongInstalledProgramsThatCannotBeMadeLeavesALine)
+{
+    // A volatile key takes no lasting subkeys.
+    const CString uninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    UniqueKey volatileKey;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE,
+                              nullptr, volatileKey.Put(), nullptr),
+              ERROR_SUCCESS);
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, uninstallKey + "\\Kestwyn Netra"));
+    EXPECT_TRUE(HoldsInOrder(m_log.Take(), {"CopyFiles Uninstall Info",
+                                            "IGNORED: RegCreateKeyExA " + uninstallKey +
+                                                "\\Kestwyn Netra failed with 1021 "
+                                                "(src/setup/postcopy/PostCopySequence.cpp, line ",
+                                            "UninstallInfo written"}));
+}
+
 TEST_F(AfterTheCopy, OtherComponentsArePointedAtTheirSettings)
 {
     g_ProductStore.Init("Branthe", "Another", "1.0", "Another", nullptr);
@@ -161,6 +180,16 @@ TEST_F(AfterTheCopy, OtherComponentsArePointedAtTheirSettings)
     EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, CString(ProductDescription::kRegistryKey) + "\\IniFilePath",
                               nullptr),
               Target("Part\\"));
+}
+
+// It runs after a test that left the ini store on the gallery, and must not find it so.
+TEST_F(AfterTheCopy, AComponentThatTheProductDescriptionDoesNotNameIsLeftAlone)
+{
+    SetList("SetupInfo", "ProductToRegister", {"Unread"});
+    SetList("SetupInfo", "PathToRegister", {"C:\\Unread\\"});
+    ASSERT_EQ(Install(), "FinishOK");
+    int isRegistered = 0;
+    EXPECT_EQ(g_IniStore.HasIniFilePath(&isRegistered), KWRegistry::kNotInitialized);
 }
 
 TEST_F(AfterTheCopy, ServersAndProgramsRunInTheirOrderAndFolders)
@@ -194,6 +223,7 @@ TEST_F(AfterTheCopy, ServersAndProgramsRunInTheirOrderAndFolders)
                            "Ended Run1", "Skipping ServiceOn0", "Started ServiceOn1", "Ended ServiceOn1",
                            "Installing failed RunConfirmedFinish0", "Files and Dirs removed"}));
     EXPECT_THAT(log, Not(HasSubstr("Svr3")));
+    EXPECT_THAT(log, Not(HasSubstr("IGNORED")));
     EXPECT_EQ(ReadWholeFile(Target("run.txt")), "E\r\n");
     EXPECT_TRUE(Exists(Target("Service\\service.txt")));
     EXPECT_EQ(Setting("KWGallery_#_Setup", "ImportFailed"), "(none)");
@@ -375,7 +405,7 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSp
 {
     InstallPrevious();
     MakeFolders(Target());
-    g_ProductStore.SetIniFilePath(Target());
+    ASSERT_EQ(g_ProductStore.SetIniFilePath(Target()), KWRegistry::kOk);
     InstallFolders folders;
     folders.program = Target();
     RemoveObsoleteFiles(Path("Old\\"), folders);
@@ -383,7 +413,7 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSp
 
     // With this empty list, everything would be obsolete.
     WriteWholeFile(Path("List.txt"), "");
-    g_ProductStore.WriteIniString("Setup", "KWUninstall", Path("List.txt"));
+    ASSERT_EQ(g_ProductStore.WriteIniString("Setup", "KWUninstall", Path("List.txt")), KWRegistry::kOk);
     for (const CString& spelling : {Path("OLD\\"), Path("Menu\\..\\Old\\"), "\\\\?\\" + Path("Old\\")})
     {
         folders.program = spelling;

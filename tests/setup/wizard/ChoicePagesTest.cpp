@@ -142,7 +142,7 @@ TEST_F(ChoicePages, CancelForgetsTheChoicesAndGivesAnEarlierInstallationItsFolde
     {
         Visit(page);
         SetupKey::Create(SetupKey::kProgram);
-        g_ProductStore.SetIniFilePath("C:\\Old\\");
+        ASSERT_EQ(g_ProductStore.SetIniFilePath("C:\\Old\\"), KWRegistry::kOk);
         RegisterIniFolder("C:\\New\\");
         wizard->Press(VK_ESCAPE);
 

@@ -4,25 +4,23 @@
 #include "support/Files.h"
 #include "support/ScratchRegistry.h"
 
+#include <gtest/gtest.h>
+
 // An empty registry and a fresh setup context for one product, whose sources are in "Source\".
 class ScratchDescription
 {
 public:
     explicit ScratchDescription(const char* shortName = "KWGallery")
     {
+        ResetSetupContext();
         g_SetupStore.Init("Branthe", "Test Setup", "1.0", "KWSetup", nullptr);
-        g_SetupStore.SetIniFilePath(Path());
+        EXPECT_EQ(g_SetupStore.SetIniFilePath(Path()), KWRegistry::kOk);
         g_ProductStore.Init("Branthe", "Test Product", "1.0", shortName, nullptr);
         g_SetupContextStarted = true;
         g_ProductShortName = shortName;
         g_HomeFolder = g_SetupFolder = Path();
         g_SourceFolder = Path("Source\\");
         g_LanguageLetter = "E";
-        g_SetupArchive.reset();
-        g_CreatedFolders.clear();
-        for (CString* text : {&g_PreviousProgramPath, &g_PreviousDataPath, &g_ReplacedIniFolder, &g_AppName,
-                              &g_ProductDisplayName, &g_StartCommand, &g_ResourceFile})
-            text->Empty();
     }
 
     CString Path(const char* name = "") const { return m_folder.Path(name); }
@@ -30,7 +28,9 @@ public:
     // Sets a value of one of the product's sections, such as "SetupFiles".
     void Set(const char* section, const char* key, const char* value) const
     {
-        g_SetupStore.WriteIniString(g_ProductShortName + '_' + section, CString(key), CString(value));
+        EXPECT_EQ(
+            g_SetupStore.WriteIniString(g_ProductShortName + '_' + section, CString(key), CString(value)),
+            KWRegistry::kOk);
     }
 
 private:
