@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Inline.h"
+#include "framework/Inline.h"
 #include "framework/String.h"
 
 #include <cstring>

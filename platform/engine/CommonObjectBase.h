@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/COEvent.h"
-#include "engine/Inline.h"
+#include "framework/Inline.h"
 
 #include <cstring>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Inline.h"
 #include "framework/Geometry.h"
+#include "framework/Inline.h"
 
 // Classes of the engine that only the family's programs use. The library passes on their inline
 // members, and they hold what those members need.

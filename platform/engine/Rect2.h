@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Inline.h"
 #include "framework/Geometry.h"
+#include "framework/Inline.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Inline.h"
+#include "framework/Inline.h"
 #include "framework/String.h"
 
 // One row of a list. Its icon is the name of a project picture, which is looked up whenever the row

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/CommonObjectBase.h"
-#include "engine/Inline.h"
 #include "engine/Rect2.h"
+#include "framework/Inline.h"
 
 #include <cstdint>
 #include <optional>

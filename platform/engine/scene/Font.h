@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Inline.h"
 #include "framework/Handle.h"
+#include "framework/Inline.h"
 #include "framework/String.h"
 
 #include <vector>

@@ -84,7 +84,7 @@ void CopyFiles::PostInitHook()
     ShowCopyControls();
     const std::optional<ProductKey> outdatedKey = FindOutdatedProductKey(m_folders.program, g_SetupFolder);
     g_AppName = ReadSetupInfo("AppName");
-    g_ProductDisplayName = GetEditionDisplayName(g_ProductShortName, m_folders.isPrimo, "");
+    g_ProductDisplayName = GetEditionDisplayName(g_ProductShortName, m_folders.isPrimo, g_ProductShortName);
 
     CopyAllStuff("");
     if (m_engine.IsStopped())

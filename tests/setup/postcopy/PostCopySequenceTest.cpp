@@ -100,6 +100,19 @@ TEST_F(AfterTheCopy, ShortcutsLoadBackAndTheListNamesExactlyWhatWasMade)
     EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
 }
 
+TEST_F(AfterTheCopy, AProductOutsideTheFamilyNamesItsShortcutsAfterItsShortName)
+{
+    g_ProductShortName = "Lakeview";
+    Offer("app.exe");
+    m_setup.Set("SetupMenu", "MenuEintragE0", "%PRODUCT%.lnk,Halden,%DEST%app.exe,,,");
+    SetupKey::Create(SetupKey::kExtra).SetFlag("Sct", SetupKey::kChosen);
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    for (const char* link : {"Menu\\Halden\\Lakeview.lnk", "Desktop\\Lakeview.lnk"})
+        EXPECT_EQ(LoadShortcut(Path(link)).target, Target("app.exe")) << link;
+}
+
 TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
 {
     WriteWholeFile(Path("Menu\\Old.lnk"), "link");

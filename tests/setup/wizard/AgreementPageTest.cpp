@@ -177,6 +177,20 @@ TEST_F(AgreementPage, AShortMissingOrDamagedTextDoesNotScroll)
     EXPECT_EQ(Knob(), 193);
 }
 
+TEST_F(AgreementPage, ShowsAndScrollsWhatAWordProcessorSaved)
+{
+    WriteWholeFile(kDocument, ReadWholeFile(BesideTestProgram("RtfDocuments\\libreoffice.rtf")));
+    Start();
+    ASSERT_TRUE(Text());
+    wizard->KeepScreenshot("agreement-libreoffice");
+
+    EXPECT_FALSE(Text()->GetScrollState());
+    wizard->Press(VK_NEXT);
+    EXPECT_TRUE(Text()->GetScrollState());
+    EXPECT_GT(Text()->GetTopLine(), 0);
+    EXPECT_EQ(Knob(), 0);
+}
+
 TEST_F(AgreementPage, CanBeDeclinedWithoutBackground)
 {
     DeleteFileA(BesideTestProgram("Back.jpg"));
