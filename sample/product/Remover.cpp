@@ -4,8 +4,8 @@
 // It runs as an administrator, and every user may write the program folder, the list and the settings
 // in it. So the list is only the program folder's own, and of what it names only what lies in the
 // program folder, and the shortcuts and groups below the Programs menu and the desktop, are removed.
+// No code from there is run.
 
-#include "framework/Handle.h"
 #include "product/Installation.h"
 
 #include <shlobj.h>
@@ -146,13 +146,6 @@ Paths ReadInstalledPaths(const std::string& programFolder)
     return paths;
 }
 
-void UnregisterServer(const std::string& path)
-{
-    const UniqueModule server(LoadLibraryA(path.c_str()));
-    if (const auto unregister = GetFunction<HRESULT WINAPI()>(server.Get(), "DllUnregisterServer"))
-        unregister();
-}
-
 // What is in use, as this program is, goes when Windows next starts. A folder goes only when empty.
 void Remove(const std::string& path)
 {
@@ -170,7 +163,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
         return EXIT_FAILURE;
 
     const std::string uninstallKey = kUninstallKeys + GetSetting("Viewer", "Title");
-    UnregisterServer(folder + "PlugIns\\KWPictures.dll");
+    // Not through the server's own code: every user may have put another file in its place.
+    SHDeleteKeyA(HKEY_CLASSES_ROOT, GetPictureListClassKey().c_str());
     for (const std::string& path : ReadInstalledPaths(folder))
         Remove(path);
     if (uninstallKey != kUninstallKeys)

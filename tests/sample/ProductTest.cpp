@@ -21,6 +21,7 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr const char* kProgramFolder = "C:\\My Kestwyn\\";
+constexpr const char* kServerKey = "Software\\Classes\\CLSID\\{6B1F4C52-93D7-4E0A-A45E-2C817D30F916}";
 
 bool HasMachineKey(const char* path)
 {
@@ -98,6 +99,9 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     const std::string desktopShortcut = SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "Kestwyn Netra.lnk";
     ASSERT_TRUE(fs::exists(menuGroup + "Kestwyn Netra.lnk") && fs::exists(desktopShortcut));
     const std::vector<std::string> others = NameOthersFiles();
+    // Nor is the COM server's code run to take back its registration: another user may have replaced it.
+    const std::string server = std::string(kProgramFolder) + "PlugIns\\KWPictures.dll";
+    ASSERT_TRUE(CopyFileA(BesideTestProgram("MarkingLibrary.dll"), server.c_str(), FALSE));
 
     EXPECT_EQ(ChildProcess("\"C:\\My Kestwyn\\KWRemove.exe\" /quiet").Wait(), 0u);
     for (const fs::path& left : fs::recursive_directory_iterator("C:\\My Kestwyn"))
@@ -106,6 +110,8 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     EXPECT_FALSE(fs::exists(desktopShortcut));
     for (const std::string& path : others)
         EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_FALSE(fs::exists(server + ".ran"));
+    EXPECT_FALSE(HasMachineKey(kServerKey));
     EXPECT_FALSE(HasMachineKey(kUninstallKey));
     EXPECT_TRUE(fs::exists("C:\\My Data\\Galleries\\Starter\\Dusk.jpg"));
 }
