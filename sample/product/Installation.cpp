@@ -13,6 +13,14 @@ std::string GetProgramFolder()
     return status == ERROR_SUCCESS ? folder : "";
 }
 
+std::string GetPictureListClassKey()
+{
+    constexpr int kClassIdLength = 38;
+    wchar_t id[kClassIdLength + 1];
+    StringFromGUID2(kPictureListClass, id, kClassIdLength + 1);
+    return "CLSID\\" + std::string(id, id + kClassIdLength);
+}
+
 std::string GetSetting(const char* section, const char* key)
 {
     char value[MAX_PATH];

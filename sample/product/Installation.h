@@ -13,6 +13,9 @@ constexpr CLSID kPictureListClass = {0x6b1f4c52,
                                      0x4e0a,
                                      {0xa4, 0x5e, 0x2c, 0x81, 0x7d, 0x30, 0xf9, 0x16}};
 
+// Its key below HKEY_CLASSES_ROOT, which is all that its registration writes.
+std::string GetPictureListClassKey();
+
 // Its default value names the program folder.
 constexpr const char* kProgramFolderKey = "Software\\Branthe\\Kestwyn Gallery\\3.0\\IniFilePath";
 

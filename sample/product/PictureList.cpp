@@ -13,8 +13,6 @@
 namespace
 {
 
-constexpr int kClassIdLength = 38;
-
 HMODULE g_module;
 
 template <class Object, class... Arguments>
@@ -81,13 +79,6 @@ public:
     HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
 };
 
-std::string ClassKey()
-{
-    wchar_t id[kClassIdLength + 1];
-    StringFromGUID2(kPictureListClass, id, std::size(id));
-    return "CLSID\\" + std::string(id, id + kClassIdLength);
-}
-
 bool SetClassValue(const std::string& key, const char* name, const std::string& value)
 {
     return RegSetKeyValueA(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(), value.size() + 1) ==
@@ -110,8 +101,8 @@ STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** result)
 
 STDAPI DllRegisterServer()
 {
-    const std::string server = ClassKey() + "\\InprocServer32";
-    const bool written = SetClassValue(ClassKey(), nullptr, "Kestwyn picture list") &&
+    const std::string server = GetPictureListClassKey() + "\\InprocServer32";
+    const bool written = SetClassValue(GetPictureListClassKey(), nullptr, "Kestwyn picture list") &&
                          SetClassValue(server, nullptr, GetModulePath(g_module)) &&
                          SetClassValue(server, "ThreadingModel", "Apartment");
     return written ? S_OK : SELFREG_E_CLASS;
@@ -119,5 +110,7 @@ STDAPI DllRegisterServer()
 
 STDAPI DllUnregisterServer()
 {
-    return SHDeleteKeyA(HKEY_CLASSES_ROOT, ClassKey().c_str()) == ERROR_SUCCESS ? S_OK : SELFREG_E_CLASS;
+    return SHDeleteKeyA(HKEY_CLASSES_ROOT, GetPictureListClassKey().c_str()) == ERROR_SUCCESS
+               ? S_OK
+               : SELFREG_E_CLASS;
 }

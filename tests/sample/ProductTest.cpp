@@ -2,23 +2,71 @@
 
 #include "support/ChildProcess.h"
 #include "support/DataAccess.h"
+#include "support/Files.h"
 #include "support/Screenshot.h"
 #include "support/Wait.h"
 #include "support/WizardDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace
 {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kProgramFolder = "C:\\My Kestwyn\\";
+constexpr const char* kServerKey = "Software\\Classes\\CLSID\\{6B1F4C52-93D7-4E0A-A45E-2C817D30F916}";
+
 bool HasMachineKey(const char* path)
 {
     UniqueKey key;
     return RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, key.Put()) == ERROR_SUCCESS;
+}
+
+std::string SpecialFolder(int id)
+{
+    char path[MAX_PATH] = "";
+    SHGetSpecialFolderPathA(nullptr, path, id, FALSE);
+    return std::string(path) + '\\';
+}
+
+// Every user may write the program folder: another one adds to the uninstall list what lies outside it,
+// and points the settings to a list of their own. Returns what must stay.
+std::vector<std::string> NameOthersFiles()
+{
+    const std::string otherList = "C:\\Others\\list.ini";
+    const std::vector<std::string> others = {
+        "C:\\Others\\file.txt",
+        "C:\\Others\\shortcut.lnk",
+        "C:\\My Kestwyn Backup\\file.txt",
+        "C:\\Others\\fromOwnList.txt",
+        otherList,
+    };
+    for (const std::string& path : others)
+        WriteWholeFile(path.c_str(), "another user's");
+    WriteWholeFile(otherList.c_str(), "C:\\Others\\fromOwnList.txt\r\n");
+    WritePrivateProfileStringA("KWGallery_#_Setup", "KWUninstall", otherList.c_str(),
+                               (std::string(kProgramFolder) + "Ambro.ini").c_str());
+
+    // The desktop itself is empty once its shortcut is gone, and so would be removed with it.
+    const std::string desktop = SpecialFolder(CSIDL_DESKTOPDIRECTORY);
+    std::ofstream(std::string(kProgramFolder) + "KWUninstall.ini", std::ios::app | std::ios::binary)
+        << "C:\\Others\\file.txt\r\n"
+        << kProgramFolder << "..\\Others\\shortcut.lnk\r\n"
+        << kProgramFolder << "..\\Others\\\r\n"
+        << "C:\\My Kestwyn Backup\\file.txt\r\n"
+        << "C:\\My Kestwyn Backup\\\r\n"
+        << desktop << "..\\..\\..\\Others\\shortcut.lnk\r\n"
+        << desktop << "\r\n";
+    std::vector<std::string> kept = others;
+    kept.push_back(desktop);
+    return kept;
 }
 
 TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
@@ -47,9 +95,23 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     PostMessageA(viewer, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return WaitForSingleObject(viewerProcess.Get(), 0) == WAIT_OBJECT_0; }));
 
+    const std::string menuGroup = SpecialFolder(CSIDL_COMMON_PROGRAMS) + "Kestwyn\\";
+    const std::string desktopShortcut = SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "Kestwyn Netra.lnk";
+    ASSERT_TRUE(fs::exists(menuGroup + "Kestwyn Netra.lnk") && fs::exists(desktopShortcut));
+    const std::vector<std::string> others = NameOthersFiles();
+    // Nor is the COM server's code run to take back its registration: another user may have replaced it.
+    const std::string server = std::string(kProgramFolder) + "PlugIns\\KWPictures.dll";
+    ASSERT_TRUE(CopyFileA(BesideTestProgram("MarkingLibrary.dll"), server.c_str(), FALSE));
+
     EXPECT_EQ(ChildProcess("\"C:\\My Kestwyn\\KWRemove.exe\" /quiet").Wait(), 0u);
     for (const fs::path& left : fs::recursive_directory_iterator("C:\\My Kestwyn"))
         EXPECT_EQ(left.filename(), "KWRemove.exe");
+    EXPECT_FALSE(fs::exists(menuGroup));
+    EXPECT_FALSE(fs::exists(desktopShortcut));
+    for (const std::string& path : others)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_FALSE(fs::exists(server + ".ran"));
+    EXPECT_FALSE(HasMachineKey(kServerKey));
     EXPECT_FALSE(HasMachineKey(kUninstallKey));
     EXPECT_TRUE(fs::exists("C:\\My Data\\Galleries\\Starter\\Dusk.jpg"));
 }
