@@ -17,7 +17,7 @@ struct Recorder : RtfTypesetter
         RtfFontStyle style;
     };
 
-    int SelectFont(const std::string& family, int points, RtfFontStyle style) override
+    int SelectFont(const std::string& family, int, int points, RtfFontStyle style) override
     {
         fonts.push_back({family, points, style});
         return static_cast<int>(fonts.size()) - 1;
