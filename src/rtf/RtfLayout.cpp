@@ -277,6 +277,10 @@ private:
 
     void ChangeFormat(CharacterFormat format);
     void UseFont(CharacterFormat& format, const RtfFont* entry) const;
+    const RtfFont* DefaultEntry() const
+    {
+        return m_defaultFont == kRtfNoParameter ? nullptr : RtfGetFont(m_defaultFont);
+    }
     void SetCodePage(int codePage);
     void FollowDefaultFont();
     bool ShowsWindows1252() const;
@@ -544,8 +548,7 @@ bool LayoutBuilder::OnFontControl(int control, int parameter)
     {
     case RtfControlId("plain"):
         format = {};
-        UseFont(format, m_defaultFont == kRtfNoParameter || !RtfGetFont(m_defaultFont) ? RtfGetFirstFont()
-                                                                                       : RtfGetFont(m_defaultFont));
+        UseFont(format, DefaultEntry() ? DefaultEntry() : RtfGetFirstFont());
         format.followsDefault = false;
         format.points = kPlainPoints;
         format.unicodeFallback = m_format.unicodeFallback;
@@ -687,16 +690,15 @@ void LayoutBuilder::SetCodePage(int codePage)
 // Gives the text before any "\f" the font of "\deffN", which is known only once the font table is.
 void LayoutBuilder::FollowDefaultFont()
 {
-    const RtfFont* entry = m_defaultFont == kRtfNoParameter ? nullptr : RtfGetFont(m_defaultFont);
     for (GroupFormat& saved : m_savedFormats)
     {
         if (saved.character.followsDefault)
-            UseFont(saved.character, entry);
+            UseFont(saved.character, DefaultEntry());
     }
     if (!m_format.followsDefault)
         return;
     CharacterFormat format = m_format;
-    UseFont(format, entry);
+    UseFont(format, DefaultEntry());
     ChangeFormat(std::move(format));
 }
 

@@ -272,12 +272,15 @@ TEST(RtfLayout, HasNoLimitOnLinesRunsOrWords)
 
 TEST(RtfLayout, GivesOrderedLinesOrAnErrorForAnyText)
 {
+    // clang-format off
     const char* const pieces[] = {
         "{",      "}",          "\\",      "\\'",     "\\fs",       "\\li",       "\\fi",     "\\tx",
         "\\tab ", "\\par ",     "\\qc",    "\\page",  "\\deftab",   "\\pard",     "\\cf",     "\\f",
         "\\fnil", "\\red",      "-",       "0",       "2147483647", "\\fonttbl",  "ab ",      ";",
         "\\pict", "\\colortbl", "\\*",     "\\u",     "\\uc",       "\\listtext", "\\footer", "\\bin",
-        "\\cell", "\\row",      "\\cellx", "\\trowd", "\\v",        "\\u8233",    "\\sect"};
+        "\\cell", "\\row",      "\\cellx", "\\trowd", "\\v",        "\\u8233",    "\\sect",   "\\qr",
+        "\\mac",  "\\column",   "\\~",     "\\'81",   "\\u8203",    "\\ansicpg932", "\\fcharset128"};
+    // clang-format on
     std::minstd_rand random(1);
     for (int round = 0; round < 2000; ++round)
     {
