@@ -669,14 +669,17 @@ void LayoutBuilder::ChangeFormat(CharacterFormat format)
 }
 
 // The family of the entry, or Arial without one or its name. The character set is the entry's, else
-// the document's; Mac Roman bytes are shown as Windows-1252 ones.
+// the document's; a number that no character set has counts as none. Mac Roman bytes, those of
+// "\fcharset77" and in a Mac document those of the default set, are shown as Windows-1252 ones;
+// "\fcharset0" is Windows-1252 in any document.
 void LayoutBuilder::UseFont(CharacterFormat& format, const RtfFont* entry) const
 {
+    constexpr int kLastCharSet = 255;
     format.face = entry && !entry->name.empty() ? entry->name : kDefaultFamily;
-    const int charSet = entry && entry->charSet != kRtfNoCharSet ? entry->charSet : RtfCharSetOf(m_codePage);
+    const bool hasCharSet = entry && entry->charSet >= 0 && entry->charSet <= kLastCharSet;
+    const int charSet = hasCharSet ? entry->charSet : RtfCharSetOf(m_codePage);
     format.macRoman =
-        charSet == kRtfMacCharSet ||
-        (m_codePage == kRtfMacRomanCodePage && (charSet == kRtfAnsiCharSet || charSet == kDefaultCharSet));
+        charSet == kRtfMacCharSet || (m_codePage == kRtfMacRomanCodePage && charSet == kDefaultCharSet);
     format.charSet = format.macRoman ? kRtfAnsiCharSet : charSet;
     format.codePage = format.charSet == kRtfNoCharSet ? m_codePage : RtfCodePageOf(format.charSet);
 }
