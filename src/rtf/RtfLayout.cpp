@@ -790,7 +790,8 @@ void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
     while (m_x + visibleWidth > m_window.width)
     {
         const size_t fitting = FittingLength(word.substr(0, visibleLength));
-        if (fitting == 0 && !m_line.words.empty())
+        // Not one character fits behind the words, the tab or the indent: the word goes to the next line.
+        if (fitting == 0 && (!m_line.words.empty() || m_x > LeftEdge()))
         {
             StartLine(LeftEdge(), 0);
             continue;

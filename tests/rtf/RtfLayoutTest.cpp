@@ -225,6 +225,8 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
          "l\xE9gale", 80, "Times", "", 0},
         {"See http://" + std::string(60, 'a'), "http://" + std::string(40, 'a'),
          "http://" + std::string(40, 'a'), 0, "Arial", ""},
+        {R"(\fi7000 )" + std::string(60, 'b'), std::string(13, 'b'), std::string(13, 'b'), 0, "Arial", ""},
+        {R"(\li7000 Narrow)", "N", "N", 466, "Arial", ""},
         {R"(\ansicpg936{\fonttbl{\f0\fnil\fcharset134 SimSun;}}\f0 A )" + Repeated(R"(\'b0\'b0)", 30),
          "A " + Repeated("\xB0\xB0", 22), "A", 0, "SimSun", "", 134},
         {R"({\field{\fldinst HYPERLINK "http://x.org"}{\fldrslt x.org}})", "x.org", "x.org", 0, "Arial", ""},
