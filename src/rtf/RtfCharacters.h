@@ -8,5 +8,8 @@ char RtfCharacterOf(int control);
 // The character for a Unicode code point; zero where there is none.
 char RtfWindows1252Of(int code);
 
+// The character for a byte of Mac Roman; "?" where there is none.
+char RtfWindows1252OfMacRoman(unsigned char byte);
+
 // The capital of a letter; any other character as it is.
 char RtfCapitalOf(char character);

@@ -30,14 +30,19 @@ RtfFonts::RtfFonts(int pixelsPerInch)
     m_family.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
 }
 
-int RtfFonts::SelectFont(const std::string& family, int points, RtfFontStyle style)
+int RtfFonts::SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style)
 {
     m_family = FindFamily(family).value_or(m_family);
-    const auto [entry, isNew] =
-        m_numbers.try_emplace({m_family.lfFaceName, points, style}, static_cast<int>(m_descriptions.size()));
+
+    // A symbol font's bytes are its own, and a text family has no symbols: either keeps its set.
+    if (charSet == kRtfNoCharSet || charSet == SYMBOL_CHARSET || m_family.lfCharSet == SYMBOL_CHARSET)
+        charSet = m_family.lfCharSet;
+    const auto [entry, isNew] = m_numbers.try_emplace({m_family.lfFaceName, charSet, points, style},
+                                                      static_cast<int>(m_descriptions.size()));
     if (isNew)
     {
         LOGFONTA& font = m_descriptions.emplace_back(m_family);
+        font.lfCharSet = static_cast<BYTE>(charSet);
         font.lfHeight = -(points * m_pixelsPerInch / kPointsPerInch);
         font.lfWidth = 0;
         font.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;

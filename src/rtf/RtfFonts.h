@@ -13,7 +13,7 @@ class RtfFonts final : public RtfTypesetter
 public:
     explicit RtfFonts(int pixelsPerInch);
 
-    int SelectFont(const std::string& family, int points, RtfFontStyle style) override;
+    int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style) override;
     int GetLineHeight() override { return m_lineHeight; }
     int GetTextWidth(std::string_view text) override;
 
@@ -29,7 +29,7 @@ private:
     // The family asked for last that is installed; it stands in for one that is not.
     LOGFONTA m_family{};
 
-    std::map<std::tuple<std::string, int, RtfFontStyle>, int> m_numbers;
+    std::map<std::tuple<std::string, int, int, RtfFontStyle>, int> m_numbers;
     std::vector<LOGFONTA> m_descriptions;
     std::map<int, UniqueFont> m_handles;
     UniqueDC m_measuringDC;

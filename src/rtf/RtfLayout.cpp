@@ -1,6 +1,7 @@
 #include "rtf/RtfLayout.h"
 
 #include "rtf/RtfCharacters.h"
+#include "rtf/reader/RtfCodePages.h"
 #include "rtf/reader/RtfKeywords.h"
 #include "rtf/reader/RtfReader.h"
 #include "rtf/reader/RtfScanner.h"
@@ -75,11 +76,24 @@ private:
     int m_defaultWidth = kInitialTabWidth;
 };
 
+constexpr int kDefaultCharSet = 1;
+
 // The character format, which the end of a group restores.
 struct CharacterFormat
 {
     RtfFontStyle style;
     std::string face = kDefaultFamily;
+
+    // What the font is asked for, and the code page of the text's bytes (zero for an unknown one).
+    int charSet = kRtfNoCharSet;
+    int codePage = 0;
+
+    // The bytes are of Mac Roman, and are shown as the Windows-1252 characters they stand for.
+    bool macRoman = false;
+
+    // No "\f" or "\plain" has chosen the font yet: it is the one that "\deffN" names.
+    bool followsDefault = true;
+
     int points = kInitialPoints;
     std::uint32_t colour = 0;
     bool hidden = false;
@@ -92,11 +106,19 @@ struct CharacterFormat
     int unicodeFallback = 1;
 };
 
+// Justified lines are shown flush left.
+enum class Alignment
+{
+    left,
+    centre,
+    right
+};
+
 // The paragraph format, which the end of a group restores too.
 struct ParagraphFormat
 {
     TabStops tabStops;
-    bool centred = false;
+    Alignment alignment = Alignment::left;
     int leftIndent = 0;
     int firstIndent = 0;
     bool inTable = false;
@@ -128,15 +150,15 @@ constexpr int kCellRoomTwips = 216;
 // annotation is a reviewer's note beside the text, not part of it.
 bool HidesItsGroup(int control)
 {
-    constexpr int kHidden[] = {RtfControlId("pict"),      RtfControlId("ftnsepc"),  RtfControlId("ftncn"),
-                               RtfControlId("info"),      RtfControlId("rxe"),      RtfControlId("title"),
-                               RtfControlId("subject"),   RtfControlId("author"),   RtfControlId("comment"),
-                               RtfControlId("operator"),  RtfControlId("keywords"), RtfControlId("version"),
-                               RtfControlId("doccomm"),   RtfControlId("pntxtb"),   RtfControlId("pntxta"),
-                               RtfControlId("header"),    RtfControlId("headerl"),  RtfControlId("headerr"),
-                               RtfControlId("headerf"),   RtfControlId("footer"),   RtfControlId("footerl"),
-                               RtfControlId("footerr"),   RtfControlId("footerf"),  RtfControlId("footnote"),
-                               RtfControlId("annotation")};
+    constexpr int kHidden[] = {RtfControlId("pict"),       RtfControlId("ftnsepc"),  RtfControlId("ftncn"),
+                               RtfControlId("info"),       RtfControlId("rxe"),      RtfControlId("title"),
+                               RtfControlId("subject"),    RtfControlId("author"),   RtfControlId("comment"),
+                               RtfControlId("operator"),   RtfControlId("keywords"), RtfControlId("version"),
+                               RtfControlId("doccomm"),    RtfControlId("pntxtb"),   RtfControlId("pntxta"),
+                               RtfControlId("header"),     RtfControlId("headerl"),  RtfControlId("headerr"),
+                               RtfControlId("headerf"),    RtfControlId("footer"),   RtfControlId("footerl"),
+                               RtfControlId("footerr"),    RtfControlId("footerf"),  RtfControlId("footnote"),
+                               RtfControlId("annotation"), RtfControlId("fldinst")};
     return std::ranges::find(kHidden, control) != std::end(kHidden);
 }
 
@@ -152,7 +174,31 @@ bool IsUnderline(std::string_view word)
 bool IsBreak(int control)
 {
     return control == RtfControlId("par") || control == RtfControlId("line") ||
-           control == RtfControlId("page") || control == RtfControlId("sect");
+           control == RtfControlId("column") || control == RtfControlId("page") ||
+           control == RtfControlId("sect");
+}
+
+// Characters that take no room: spaces and joiners of no width, direction marks, the byte-order mark.
+bool HasNoWidth(int code)
+{
+    constexpr int kZeroWidthSpace = 0x200B;
+    constexpr int kRightToLeftMark = 0x200F;
+    constexpr int kWordJoiner = 0x2060;
+    constexpr int kByteOrderMark = 0xFEFF;
+    return (code >= kZeroWidthSpace && code <= kRightToLeftMark) || code == kWordJoiner ||
+           code == kByteOrderMark;
+}
+
+bool IsDoubleByte(int codePage)
+{
+    constexpr unsigned char kFirstLeadByte = 0x81;
+    return RtfIsLeadByte(codePage, kFirstLeadByte);
+}
+
+// The bytes of the character that the text starts with.
+size_t CharacterLength(std::string_view text, int codePage)
+{
+    return text.size() > 1 && RtfIsLeadByte(codePage, static_cast<unsigned char>(text[0])) ? 2 : 1;
 }
 
 // The letters of a control word that the keyword table does not know.
@@ -164,7 +210,7 @@ std::string_view WordOf(const RtfToken& token)
                                    text.size()));
 }
 
-// The character of a "\'" that the reader could not read with its digits.
+// The byte of a "\'" that the reader could not read with its digits.
 char ReadEscapedCharacter()
 {
     std::array<int, 2> digits{};
@@ -201,7 +247,7 @@ public:
     LayoutBuilder(const RtfWindow& window, RtfTypesetter& typesetter)
         : m_window(window),
           m_typesetter(typesetter),
-          m_font(typesetter.SelectFont(kDefaultFamily, m_format.points, {}))
+          m_font(typesetter.SelectFont(kDefaultFamily, kRtfNoCharSet, m_format.points, {}))
     {
     }
 
@@ -215,6 +261,7 @@ private:
     }
 
     void OnText();
+    void OnFontTable();
     void OnGroup();
     void OnControl();
     void OnUnknownControl();
@@ -223,21 +270,37 @@ private:
     void OnTableControl(int control, int parameter);
     bool SkipsFallback();
 
+    void AddByte(char byte);
     void AddCharacter(char character);
     void ReadLabel();
     void PlaceLabel();
 
     void ChangeFormat(CharacterFormat format);
+    void UseFont(CharacterFormat& format, const RtfFont* entry) const;
+    const RtfFont* DefaultEntry() const
+    {
+        return m_defaultFont == kRtfNoParameter ? nullptr : RtfGetFont(m_defaultFont);
+    }
+    void SetCodePage(int codePage);
+    void FollowDefaultFont();
+    bool ShowsWindows1252() const;
     void RestoreParagraph(const ParagraphFormat& paragraph);
     void SetParagraphIndents(int left, int first);
-    bool CentresLines() const { return m_paragraph.centred && !m_paragraph.inTable; }
-    std::string FaceOf(const RtfFont* entry) const { return entry ? entry->name : kDefaultFamily; }
-    std::string DefaultFace() const;
+    Alignment LineAlignment() const { return m_paragraph.inTable ? Alignment::left : m_paragraph.alignment; }
+    int LeftEdge() const { return std::max(m_paragraph.leftIndent, 0); }
+    int FirstLineStart() const
+    {
+        return Bounded(
+            std::max<std::int64_t>(std::int64_t{m_paragraph.leftIndent} + m_paragraph.firstIndent, 0));
+    }
 
     void Break(int control);
     void MoveToNextCell();
     void PlacePendingText();
     void PlaceWord(std::string_view word, size_t visibleLength);
+    bool StartsLineBefore(std::int64_t visibleWidth) const;
+    size_t FittingLength(std::string_view text);
+    void AddWord(std::string_view word, int visibleWidth);
     void StartLine(int x, int height);
     int Pixels(int twips) const;
     int EmptyLineHeight() const { return 2 * m_format.points; }
@@ -257,6 +320,9 @@ private:
     int m_font;
     int m_fallbackToSkip = 0;
     int m_defaultFont = kRtfNoParameter;
+
+    // Of "\ansicpgN" or "\mac"; zero without either.
+    int m_codePage = 0;
     TableRow m_row;
 
     // The bullet or number of a list item, which is placed where the item's own text begins, at the
@@ -268,7 +334,10 @@ private:
     // The line being filled.
     RtfLine m_line;
     int m_x = 0;
-    bool m_lineIsCentred = false;
+
+    // Where the last word's non-blanks end.
+    int m_lineEnd = 0;
+    Alignment m_lineAlignment = Alignment::left;
     bool m_lineStartsPage = false;
     bool m_lineStartsParagraph = true;
     int m_linePoints = 0;
@@ -285,6 +354,7 @@ std::vector<RtfLine> LayoutBuilder::Read(std::string_view text)
     RtfSetClassCallback(kRtfGroup, Call<&LayoutBuilder::OnGroup>);
     RtfSetClassCallback(kRtfControl, Call<&LayoutBuilder::OnControl>);
     RtfSetClassCallback(kRtfUnknown, Call<&LayoutBuilder::OnUnknownControl>);
+    RtfSetDestinationCallback(RtfKeywordOf("fonttbl").minor, Call<&LayoutBuilder::OnFontTable>);
     RtfRead(text, this);
     PlaceLabel();
     RtfReleaseTables();
@@ -301,7 +371,16 @@ void LayoutBuilder::OnText()
     if (SkipsFallback())
         return;
     const int code = RtfCurrentToken().major;
-    AddCharacter(code > kLastCode ? 'X' : static_cast<char>(code));
+    if (code > kLastCode)
+        AddCharacter('X');
+    else
+        AddByte(static_cast<char>(code));
+}
+
+void LayoutBuilder::OnFontTable()
+{
+    RtfReadFontTable(this);
+    FollowDefaultFont();
 }
 
 void LayoutBuilder::OnGroup()
@@ -325,14 +404,23 @@ void LayoutBuilder::OnControl()
     const int control = RtfControlId(token.major, token.minor);
     if (SkipsFallback())
         return;
+    constexpr char kNoBreakSpace = '\xA0';
     if (const char character = RtfCharacterOf(control))
-        AddCharacter(character);
+    {
+        // Where that byte would start a character of two, the blank is an ordinary one.
+        AddCharacter(character == kNoBreakSpace && IsDoubleByte(m_format.codePage) ? ' ' : character);
+    }
     else if (control == RtfControlId("'"))
-        AddCharacter(ReadEscapedCharacter());
+        AddByte(ReadEscapedCharacter());
     else if (HidesItsGroup(control))
         RtfSkipDestination(this);
     else if (control == RtfControlId("deff"))
+    {
         m_defaultFont = token.parameter;
+        FollowDefaultFont();
+    }
+    else if (control == RtfControlId("mac"))
+        SetCodePage(kRtfMacRomanCodePage);
     else if (token.major == kRtfTableAttribute)
         OnTableControl(control, token.parameter);
     else if (!OnFontControl(control, token.parameter))
@@ -351,16 +439,21 @@ void LayoutBuilder::OnUnknownControl()
     {
         constexpr int kCodeUnits = 65536;
         const int code = token.parameter < 0 ? token.parameter + kCodeUnits : token.parameter;
-        const char character = RtfWindows1252Of(code);
+        constexpr int kFirstBeyondAscii = 0x80;
+
+        // Another code page's bytes have other characters; its writer made the fallback of them.
+        const char character = ShowsWindows1252() || code < kFirstBeyondAscii ? RtfWindows1252Of(code) : '\0';
         if (code == kLineSeparator || code == kParagraphSeparator)
             OnParagraphControl(code == kLineSeparator ? RtfControlId("line") : RtfControlId("par"), 0);
         else if (character)
             AddCharacter(character);
-        if (character || code == kLineSeparator || code == kParagraphSeparator)
+        if (character || code == kLineSeparator || code == kParagraphSeparator || HasNoWidth(code))
             m_fallbackToSkip = m_format.unicodeFallback;
     }
     else if (word == "uc" && token.parameter >= 0)
         m_format.unicodeFallback = token.parameter;
+    else if (word == "ansicpg" && token.parameter > 0)
+        SetCodePage(token.parameter);
     else if ((word == "listtext" || word == "pntext") && !m_placingLabel)
         ReadLabel();
     else if (IsUnderline(word))
@@ -380,12 +473,19 @@ bool LayoutBuilder::SkipsFallback()
     return true;
 }
 
+// A byte of the text's code page.
+void LayoutBuilder::AddByte(char byte)
+{
+    AddCharacter(m_format.macRoman ? RtfWindows1252OfMacRoman(static_cast<unsigned char>(byte)) : byte);
+}
+
 void LayoutBuilder::AddCharacter(char character)
 {
     if (m_format.hidden)
         return;
     PlaceLabel();
-    m_pending += m_format.capitals || m_format.smallCapitals ? RtfCapitalOf(character) : character;
+    const bool capitals = (m_format.capitals || m_format.smallCapitals) && !IsDoubleByte(m_format.codePage);
+    m_pending += capitals ? RtfCapitalOf(character) : character;
 }
 
 // Keeps the rest of the label's group for PlaceLabel, without groups within it, and closes the group.
@@ -448,7 +548,8 @@ bool LayoutBuilder::OnFontControl(int control, int parameter)
     {
     case RtfControlId("plain"):
         format = {};
-        format.face = DefaultFace();
+        UseFont(format, DefaultEntry() ? DefaultEntry() : RtfGetFirstFont());
+        format.followsDefault = false;
         format.points = kPlainPoints;
         format.unicodeFallback = m_format.unicodeFallback;
         break;
@@ -463,7 +564,10 @@ bool LayoutBuilder::OnFontControl(int control, int parameter)
     case RtfControlId("v"): format.hidden = on; break;
     case RtfControlId("caps"): format.capitals = on; break;
     case RtfControlId("scaps"): format.smallCapitals = on; break;
-    case RtfControlId("f"): format.face = FaceOf(RtfGetFont(parameter)); break;
+    case RtfControlId("f"):
+        UseFont(format, RtfGetFont(parameter));
+        format.followsDefault = false;
+        break;
     case RtfControlId("fs"): format.points = std::clamp(parameter / 2, 1, kMaxPoints); break;
     case RtfControlId("cf"): format.colour = ColourOf(parameter); break;
     default: return false;
@@ -488,17 +592,26 @@ void LayoutBuilder::OnParagraphControl(int control, int parameter)
     case RtfControlId("pard"):
         PlacePendingText();
         m_paragraph.tabStops.Reset();
-        m_paragraph.centred = m_paragraph.inTable = false;
+        m_paragraph.alignment = Alignment::left;
+        m_paragraph.inTable = false;
         if (m_lineStartsParagraph)
-            m_lineIsCentred = false;
+            m_lineAlignment = Alignment::left;
         SetParagraphIndents(0, 0);
         break;
+    case RtfControlId("ql"):
+    case RtfControlId("qj"):
     case RtfControlId("qc"):
+    case RtfControlId("qr"):
     case RtfControlId("intbl"):
         PlacePendingText();
-        (control == RtfControlId("qc") ? m_paragraph.centred : m_paragraph.inTable) = true;
+        if (control == RtfControlId("intbl"))
+            m_paragraph.inTable = true;
+        else
+            m_paragraph.alignment = control == RtfControlId("qc")   ? Alignment::centre
+                                    : control == RtfControlId("qr") ? Alignment::right
+                                                                    : Alignment::left;
         if (m_lineStartsParagraph)
-            m_lineIsCentred = CentresLines();
+            m_lineAlignment = LineAlignment();
         break;
     case RtfControlId("fi"):
         SetParagraphIndents(m_paragraph.leftIndent, Pixels(parameter));
@@ -548,11 +661,56 @@ void LayoutBuilder::OnTableControl(int control, int parameter)
 void LayoutBuilder::ChangeFormat(CharacterFormat format)
 {
     PlacePendingText();
-    const bool changesFont =
-        format.style != m_format.style || format.face != m_format.face || format.points != m_format.points;
+    const bool changesFont = format.style != m_format.style || format.face != m_format.face ||
+                             format.charSet != m_format.charSet || format.points != m_format.points;
     m_format = std::move(format);
     if (changesFont)
-        m_font = m_typesetter.SelectFont(m_format.face, m_format.points, m_format.style);
+        m_font = m_typesetter.SelectFont(m_format.face, m_format.charSet, m_format.points, m_format.style);
+}
+
+// The family of the entry, or Arial without one or its name. The character set is the entry's, else
+// the document's; a number that no character set has counts as none. Mac Roman bytes, those of
+// "\fcharset77" and in a Mac document those of the default set, are shown as Windows-1252 ones;
+// "\fcharset0" is Windows-1252 in any document.
+void LayoutBuilder::UseFont(CharacterFormat& format, const RtfFont* entry) const
+{
+    constexpr int kLastCharSet = 255;
+    format.face = entry && !entry->name.empty() ? entry->name : kDefaultFamily;
+    const bool hasCharSet = entry && entry->charSet >= 0 && entry->charSet <= kLastCharSet;
+    const int charSet = hasCharSet ? entry->charSet : RtfCharSetOf(m_codePage);
+    format.macRoman =
+        charSet == kRtfMacCharSet || (m_codePage == kRtfMacRomanCodePage && charSet == kDefaultCharSet);
+    format.charSet = format.macRoman ? kRtfAnsiCharSet : charSet;
+    format.codePage = format.charSet == kRtfNoCharSet ? m_codePage : RtfCodePageOf(format.charSet);
+}
+
+void LayoutBuilder::SetCodePage(int codePage)
+{
+    m_codePage = codePage;
+    FollowDefaultFont();
+}
+
+// Gives the text before any "\f" the font of "\deffN", which is known only once the font table is.
+void LayoutBuilder::FollowDefaultFont()
+{
+    for (GroupFormat& saved : m_savedFormats)
+    {
+        if (saved.character.followsDefault)
+            UseFont(saved.character, DefaultEntry());
+    }
+    if (!m_format.followsDefault)
+        return;
+    CharacterFormat format = m_format;
+    UseFont(format, DefaultEntry());
+    ChangeFormat(std::move(format));
+}
+
+// Whether a Unicode character of Windows-1252 is shown as such in the current font.
+bool LayoutBuilder::ShowsWindows1252() const
+{
+    constexpr int kWindows1252 = 1252;
+    return m_format.codePage == kWindows1252 ||
+           (m_format.codePage == 0 && m_format.charSet != kRtfSymbolCharSet);
 }
 
 void LayoutBuilder::RestoreParagraph(const ParagraphFormat& paragraph)
@@ -567,7 +725,7 @@ void LayoutBuilder::RestoreParagraph(const ParagraphFormat& paragraph)
     // A line that has words already keeps the alignment they were placed with, as the last line of a
     // centred text does when the document's group closes without a "\par".
     if (m_lineStartsParagraph && m_line.words.empty())
-        m_lineIsCentred = CentresLines();
+        m_lineAlignment = LineAlignment();
     if (paragraph.leftIndent != left || paragraph.firstIndent != first)
         SetParagraphIndents(paragraph.leftIndent, paragraph.firstIndent);
 }
@@ -577,29 +735,21 @@ void LayoutBuilder::SetParagraphIndents(int left, int first)
     m_paragraph.leftIndent = left;
     m_paragraph.firstIndent = first;
     if (m_atParagraphStart && m_line.words.empty())
-        m_x = Bounded(std::int64_t{left} + first);
+        m_x = FirstLineStart();
 }
 
-// The font of "\deffN", else the font table's first.
-std::string LayoutBuilder::DefaultFace() const
-{
-    const RtfFont* entry = m_defaultFont == kRtfNoParameter ? nullptr : RtfGetFont(m_defaultFont);
-    return FaceOf(entry ? entry : RtfGetFirstFont());
-}
-
-// A line break goes on under the paragraph's wrapped lines; the others end the paragraph.
+// A line or column break goes on under the paragraph's wrapped lines; the others end the paragraph.
 void LayoutBuilder::Break(int control)
 {
     PlacePendingText();
-    if (control == RtfControlId("line"))
+    if (control == RtfControlId("line") || control == RtfControlId("column"))
     {
-        StartLine(m_paragraph.leftIndent, HeightAfterBreak());
+        StartLine(LeftEdge(), HeightAfterBreak());
         return;
     }
 
     const bool isPage = control == RtfControlId("page");
-    StartLine(Bounded(std::int64_t{m_paragraph.leftIndent} + m_paragraph.firstIndent),
-              isPage ? EmptyLineHeight() : HeightAfterBreak());
+    StartLine(FirstLineStart(), isPage ? EmptyLineHeight() : HeightAfterBreak());
     m_lineStartsPage = isPage;
     m_lineStartsParagraph = m_atParagraphStart = true;
     if (control == RtfControlId("row"))
@@ -630,17 +780,79 @@ void LayoutBuilder::PlacePendingText()
     m_pending.clear();
 }
 
+// A word wider than the line is broken at the line's edge, between two characters of its code page.
 void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
 {
-    const std::int64_t visibleWidth = m_typesetter.GetTextWidth(word.substr(0, visibleLength));
-    if (m_x + visibleWidth > m_window.width)
-        StartLine(m_paragraph.leftIndent, 0);
-    if (m_line.words.empty() && CentresLines())
-        m_lineIsCentred = true;
+    std::int64_t visibleWidth = m_typesetter.GetTextWidth(word.substr(0, visibleLength));
+    if (m_x + visibleWidth > m_window.width && StartsLineBefore(visibleWidth))
+        StartLine(LeftEdge(), 0);
+
+    while (m_x + visibleWidth > m_window.width)
+    {
+        const size_t fitting = FittingLength(word.substr(0, visibleLength));
+        // Not one character fits behind the words, the tab or the indent: the word goes to the next line.
+        if (fitting == 0 && (!m_line.words.empty() || m_x > LeftEdge()))
+        {
+            StartLine(LeftEdge(), 0);
+            continue;
+        }
+
+        // A character that fits on no line is placed all the same.
+        const size_t length = std::max(fitting, CharacterLength(word, m_format.codePage));
+        if (length >= visibleLength)
+            break;
+        const std::string_view piece = word.substr(0, length);
+        AddWord(piece, m_typesetter.GetTextWidth(piece));
+        word.remove_prefix(length);
+        visibleLength -= length;
+        visibleWidth = m_typesetter.GetTextWidth(word.substr(0, visibleLength));
+        StartLine(LeftEdge(), 0);
+    }
+    AddWord(word, static_cast<int>(visibleWidth));
+}
+
+// Text without blanks, as Chinese and Japanese are written, goes on where it is; a word of another
+// script goes to the next line, where it is broken only when it is wider than that too.
+bool LayoutBuilder::StartsLineBefore(std::int64_t visibleWidth) const
+{
+    return LeftEdge() + visibleWidth <= m_window.width ||
+           (!m_line.words.empty() && !IsDoubleByte(m_format.codePage));
+}
+
+// The length of the longest start of the text, in whole characters, that fits before the line's edge.
+size_t LayoutBuilder::FittingLength(std::string_view text)
+{
+    std::vector<size_t> ends;
+    for (size_t end = 0; end < text.size();)
+        ends.push_back(end += CharacterLength(text.substr(end), m_format.codePage));
+    const auto fits = [&](size_t count) {
+        return m_x + std::int64_t{m_typesetter.GetTextWidth(text.substr(0, ends[count - 1]))} <=
+               m_window.width;
+    };
+
+    // The line holds far fewer characters than a long word has: so search up from its start.
+    size_t fitting = 0;
+    size_t tooMany = 1;
+    while (tooMany <= ends.size() && fits(tooMany))
+        fitting = std::exchange(tooMany, 2 * tooMany);
+    tooMany = std::min(tooMany, ends.size() + 1);
+    while (tooMany - fitting > 1)
+    {
+        const size_t middle = fitting + (tooMany - fitting) / 2;
+        (fits(middle) ? fitting : tooMany) = middle;
+    }
+    return fitting == 0 ? 0 : ends[fitting - 1];
+}
+
+void LayoutBuilder::AddWord(std::string_view word, int visibleWidth)
+{
+    if (m_line.words.empty() && LineAlignment() != Alignment::left)
+        m_lineAlignment = LineAlignment();
 
     m_line.height = std::max(m_line.height, m_typesetter.GetLineHeight());
     m_linePoints = std::max(m_linePoints, m_format.points);
     m_line.words.push_back({std::string(word), m_x, m_font, m_format.colour});
+    m_lineEnd = Bounded(std::int64_t{m_x} + visibleWidth);
     m_x = Bounded(std::int64_t{m_x} + m_typesetter.GetTextWidth(word));
     m_atParagraphStart = false;
 }
@@ -648,10 +860,12 @@ void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
 // Ends the line being filled, whose place is known only now.
 void LayoutBuilder::StartLine(int x, int height)
 {
-    if (m_lineIsCentred)
+    if (m_lineAlignment != Alignment::left)
     {
+        const int shift = m_lineAlignment == Alignment::centre ? (m_window.width - m_x) / 2
+                                                               : std::max(m_window.width - m_lineEnd, 0);
         for (RtfWord& word : m_line.words)
-            word.x += (m_window.width - m_x) / 2;
+            word.x = Bounded(std::int64_t{word.x} + shift);
     }
 
     std::int64_t baseline = (m_lines.empty() ? 0 : m_lines.back().baseline) + m_line.height;
@@ -661,9 +875,10 @@ void LayoutBuilder::StartLine(int x, int height)
     m_lines.push_back(std::move(m_line));
 
     m_line = {0, height, {}};
-    m_x = x;
+    m_x = m_lineEnd = x;
     m_linePoints = 0;
-    m_lineIsCentred = m_lineStartsPage = m_lineStartsParagraph = m_atParagraphStart = false;
+    m_lineAlignment = Alignment::left;
+    m_lineStartsPage = m_lineStartsParagraph = m_atParagraphStart = false;
 }
 
 int LayoutBuilder::Pixels(int twips) const

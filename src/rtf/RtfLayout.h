@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rtf/reader/RtfCodePages.h"
+
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -22,8 +24,10 @@ struct RtfFontStyle
 class RtfTypesetter
 {
 public:
-    // Makes the font of that family, size in points and style current, and yields a number for it.
-    virtual int SelectFont(const std::string& family, int points, RtfFontStyle style) = 0;
+    // Makes the font of that family, Windows character set, size in points and style current, and
+    // yields a number for it. The text is drawn in the bytes of that character set; kRtfNoCharSet
+    // leaves the family its own.
+    virtual int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style) = 0;
 
     // In pixels, for the current font.
     virtual int GetLineHeight() = 0;
@@ -33,7 +37,8 @@ protected:
     ~RtfTypesetter() = default;
 };
 
-// A run of non-blanks with the blanks that follow it.
+// A run of non-blanks with the blanks that follow it, or the part of a word wider than the line that
+// fits on one.
 struct RtfWord
 {
     std::string text;

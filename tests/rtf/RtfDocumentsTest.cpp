@@ -13,13 +13,14 @@ struct Recorder : RtfTypesetter
     struct Font
     {
         std::string family;
+        int charSet = kRtfNoCharSet;
         int points = 0;
         RtfFontStyle style;
     };
 
-    int SelectFont(const std::string& family, int points, RtfFontStyle style) override
+    int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style) override
     {
-        fonts.push_back({family, points, style});
+        fonts.push_back({family, charSet, points, style});
         return static_cast<int>(fonts.size()) - 1;
     }
     int GetLineHeight() override { return fonts.back().points + 5; }
@@ -179,6 +180,36 @@ TEST(RtfDocuments, LayOutAsTheirWritersMeantThem)
             wrapped += ' ' + TextOf(*line);
         }
         EXPECT_EQ(wrapped, TextOf(wide.lines[5], 1));
+    }
+}
+
+// WordPad's Russian, as a Western Windows writes it: a document of code page 1252 whose fonts are
+// Cyrillic. Its letters stay the bytes of code page 1251, in fonts of that character set.
+TEST(RtfDocuments, ShowRussianInTheCharacterSetOfTheirFonts)
+{
+    constexpr int kCyrillic = 204;
+    const std::string text = ReadWholeFile(BesideTestProgram("RtfDocuments\\richedit-russian.rtf"));
+    ASSERT_FALSE(text.empty());
+    const Layout layout(text, 100000);
+    ASSERT_EQ(layout.lines.size(), 2u);
+
+    // "Лицензионное соглашение", and "Это соглашение никого не связывает."
+    EXPECT_EQ(TextOf(layout.lines[0]),
+              "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xEE\xED\xED\xEE\xE5 "
+              "\xF1\xEE\xE3\xEB\xE0\xF8\xE5\xED\xE8\xE5");
+    EXPECT_EQ(TextOf(layout.lines[1]),
+              "\xDD\xF2\xEE \xF1\xEE\xE3\xEB\xE0\xF8\xE5\xED\xE8\xE5 "
+              "\xED\xE8\xEA\xEE\xE3\xEE \xED\xE5 \xF1\xE2\xFF\xE7\xFB\xE2\xE0\xE5\xF2.");
+    EXPECT_EQ(TextIn(layout, layout.lines[1], &RtfFontStyle::bold),
+              "\xED\xE5 \xF1\xE2\xFF\xE7\xFB\xE2\xE0\xE5\xF2");
+    for (size_t index = 0; index < layout.lines.size(); ++index)
+    {
+        for (const RtfWord& word : layout.lines[index].words)
+        {
+            const Recorder::Font& font = layout.FontOf(word);
+            EXPECT_EQ(font.family, index == 0 ? "Arial" : "Times New Roman") << word.text;
+            EXPECT_EQ(font.charSet, kCyrillic) << word.text;
+        }
     }
 }
 

@@ -15,10 +15,11 @@ namespace
 // Every character is as wide as the font has points, and a line is 5 pixels higher.
 struct FixedPitch : RtfTypesetter
 {
-    int SelectFont(const std::string& family, int size, RtfFontStyle style) override
+    int SelectFont(const std::string& family, int charSet, int size, RtfFontStyle style) override
     {
         points = size;
         faces.push_back(family);
+        charSets.push_back(charSet);
         styles.push_back(std::string(style.bold ? "b" : "") + (style.italic ? "i" : "") +
                          (style.strike ? "s" : "") + (style.underline ? "u" : ""));
         fonts.push_back(family + std::to_string(size) + styles.back());
@@ -30,6 +31,7 @@ struct FixedPitch : RtfTypesetter
     int points = 0;
     std::vector<std::string> fonts;
     std::vector<std::string> faces;
+    std::vector<int> charSets;
     std::vector<std::string> styles;
 };
 
@@ -78,7 +80,7 @@ TEST(RtfLayout, PlacesWords)
         {R"(\tx450 a\tab b\tab c)", "15:a@0,b@30,c@48,"},
         {R"(\deftab300\pard a\tab b)", "15:a@0,b@20,"},
         {R"(a\page b\par c)", "15:a@0,210:b@0,230:c@0,"},
-        {R"(\lquote\_\~\'zz\bullet\')", "15:\x91- @0,?\x95?@30,"},
+        {R"(\lquote\_\~\'zz\bullet\')", "15:\x91-\xA0?\x95?@0,"},
         {R"(a{\title x{y}}{\pntxtb z}b)", "15:a@0,b@10,"},
         {R"(}}\deftab0\deftab-9\pard\tx0\fs0 a\tab\fs-8 b)", "6:a@0,b@48,"},
         {Repeated("\\tx75", 40) + R"(\tx900 a\tab b)", "15:a@0,b@10,"},
@@ -103,21 +105,22 @@ TEST(RtfLayout, FollowsTheCharacterFormatThroughGroups)
 }
 
 // One small document: the line that it must lay out, with its words run together, and where one word
-// of that line goes, in which face and style.
+// of that line goes, in which face, style and character set.
 struct Agreement
 {
     std::string body;
-    const char* line;
-    const char* word;
+    std::string line;
+    std::string word;
     int x;
     const char* face;
     const char* style;
+    int charSet = kRtfNoCharSet;
 };
 
 constexpr char kFonts[] =
     R"({\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}{\f2\fnil\fcharset2 Symbol;}})";
 
-// "x face style", or what went wrong. A body without a font table of its own gets kFonts.
+// "x face style character-set", or what went wrong. A body without a font table of its own gets kFonts.
 std::string Place(const Agreement& agreement)
 {
     const std::string document = R"({\rtf1\ansi)" +
@@ -138,9 +141,10 @@ std::string Place(const Agreement& agreement)
             {
                 if (word.text.substr(0, word.text.find(' ')) == agreement.word)
                     return std::to_string(word.x) + ' ' + typesetter.faces[word.font] + ' ' +
-                           typesetter.styles[word.font];
+                           typesetter.styles[word.font] + ' ' +
+                           std::to_string(typesetter.charSets[word.font]);
             }
-            return "no word " + std::string(agreement.word);
+            return "no word " + agreement.word;
         }
         return "no line";
     }
@@ -183,6 +187,59 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {"Caf\xE9 and na\xEFve", "Caf\xE9 and na\xEFve", "na\xEFve", 90, "Arial", ""},
         {R"({\fonttbl{\f0\fswiss Arial;} {\f1\froman Times New Roman;}}\f1 Shown)", "Shown", "Shown", 0,
          "Times New Roman", ""},
+
+        // What word processors and scripts write.
+        {R"({\fonttbl{\f0\fnil\fcharset0 ;}{\f1\froman Times New Roman;}}\f0 Empty {\f1 name})", "Empty name",
+         "Empty", 0, "Arial", "", 0},
+        {R"({\colortbl ;\red0\green0\blue255; }\cf1 Blue)", "Blue", "Blue", 0, "Arial", ""},
+        {"{\\fonttbl\r\n\t{\\f0\\fswiss Arial;}\r\n\t{\\f1\\froman Times New Roman;}\r\n}\\f1 Tabbed",
+         "Tabbed", "Tabbed", 0, "Times New Roman", ""},
+        {"{\\fonttbl\\f0\\fswiss Arial;\t\n\t\\f1\\froman Times New Roman;\t\n}\\f1 Tabbed", "Tabbed",
+         "Tabbed", 0, "Times New Roman", ""},
+        {R"(\qc Title\par\ql Body\par)", "Body", "Body", 0, "Arial", ""},
+        {R"(\qc Title\par\qj Body\par)", "Body", "Body", 0, "Arial", ""},
+        {R"(\pard\qr Right\par)", "Right", "Right", 424, "Arial", ""},
+        {R"(\qr Right \par)", "Right", "Right", 424, "Arial", ""},
+        {R"(\deff0{\fonttbl{\f0\fmodern Courier New;}}Text\par)", "Text", "Text", 0, "Courier New", ""},
+        {R"({\fonttbl{\f0\fmodern Courier New;}}\deff0 Text)", "Text", "Text", 0, "Courier New", ""},
+        {R"(\deff5{\fonttbl{\f0\fmodern Courier New;}}Text)", "Text", "Text", 0, "Arial", ""},
+        {R"(\mac\ansicpg10000{\fonttbl\f0\fswiss\fcharset77 Helvetica;}\f0 Mention l\'8egale)",
+         "Mention l\xE9gale", "l\xE9gale", 80, "Helvetica", "", 0},
+        {"\\mac{\\fonttbl\\f0\\fnil Helvetica;}\\f0 \xA5\\tab Item", "\x95Item", "Item", 48, "Helvetica", "",
+         0},
+        {R"(\ansicpg1251{\fonttbl{\f0\fswiss\fcharset204 Arial;}}\f0 \'cb\'e8\'f6\'e5\'ed\'e7\'e8\'ff)",
+         "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xFF", "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xFF", 0, "Arial", "", 204},
+        {R"(\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}Z\'b9\'9c \u255?)", "Z\xB9\x9C ?", "?", 40,
+         "Arial", "", 238},
+        {R"(\ansicpg1253{\fonttbl{\f0\fswiss\fcharset161 Arial;}}\f0 \'c1\'e4\'e5\'e9\'e1)",
+         "\xC1\xE4\xE5\xE9\xE1", "\xC1\xE4\xE5\xE9\xE1", 0, "Arial", "", 161},
+        {R"(\ansicpg1254{\fonttbl{\f0\fswiss Arial;}}\f0 Lisans s\'f6zle\'fe\'fd)", "Lisans s\xF6zle\xFE\xFD",
+         "Lisans", 0, "Arial", "", 162},
+        {R"({\fonttbl{\f0\fswiss\fcharset186 Arial;}}\f0 Licencin\'eb)", "Licencin\xEB", "Licencin\xEB", 0,
+         "Arial", "", 186},
+        {R"({\fonttbl{\f0\fswiss\fcharset77 Helvetica;}}\f0 Mention l\'8egale)", "Mention l\xE9gale",
+         "l\xE9gale", 80, "Helvetica", "", 0},
+        {R"(\mac{\fonttbl{\f0\fswiss\fcharset0 Helvetica;}}\f0 Caf\'e9)", "Caf\xE9", "Caf\xE9", 0,
+         "Helvetica", "", 0},
+        {R"(\mac{\fonttbl{\f0\fnil\fcharset256 Times;}}\f0 Mention l\'8egale)", "Mention l\xE9gale",
+         "l\xE9gale", 80, "Times", "", 0},
+        {"See http://" + std::string(60, 'a'), "http://" + std::string(40, 'a'),
+         "http://" + std::string(40, 'a'), 0, "Arial", ""},
+        {R"(\fi7000 )" + std::string(60, 'b'), std::string(13, 'b'), std::string(13, 'b'), 0, "Arial", ""},
+        {R"(\li7000 Narrow)", "N", "N", 466, "Arial", ""},
+        {R"(\ansicpg936{\fonttbl{\f0\fnil\fcharset134 SimSun;}}\f0 A )" + Repeated(R"(\'b0\'b0)", 30),
+         "A " + Repeated("\xB0\xB0", 22), "A", 0, "SimSun", "", 134},
+        {R"({\field{\fldinst HYPERLINK "http://x.org"}{\fldrslt x.org}})", "x.org", "x.org", 0, "Arial", ""},
+        {R"(Erste Spalte\column Second)", "Second", "Second", 0, "Arial", ""},
+        {std::string(40, 'x') + R"( Page\~12)",
+         "Page\xA0"
+         "12",
+         "Page\xA0"
+         "12",
+         0, "Arial", ""},
+        {R"(a\enspace b\emspace c)", "a b c", "b", 20, "Arial", ""},
+        {R"(zero\u8203?width)", "zerowidth", "zerowidth", 0, "Arial", ""},
+        {R"(\fi-360 Hanging)", "Hanging", "Hanging", 0, "Arial", ""},
     };
     for (const char* underline :
          {"ulwave", "ulhwave", "ululdbwave", "uldash", "uldashd", "uldashdd", "ulldash", "ulth", "ulthd",
@@ -192,8 +249,8 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
 
     for (const Agreement& agreement : agreements)
     {
-        EXPECT_EQ(Place(agreement),
-                  std::to_string(agreement.x) + ' ' + agreement.face + ' ' + agreement.style)
+        EXPECT_EQ(Place(agreement), std::to_string(agreement.x) + ' ' + agreement.face + ' ' +
+                                        agreement.style + ' ' + std::to_string(agreement.charSet))
             << agreement.body;
     }
 }
@@ -214,18 +271,30 @@ TEST(RtfLayout, HasNoLimitOnLinesRunsOrWords)
     FixedPitch typesetter;
     const std::string longWord(5000, 'w');
     const auto lines = LayOutRtf((Repeated("ten chars ", 2000) + longWord).c_str(), kWindow, typesetter);
-    ASSERT_EQ(lines.size(), 2001u);
-    EXPECT_EQ(lines.back().words.at(0).text, longWord);
+
+    // The long word is broken at the line's edge, ten characters a line.
+    ASSERT_EQ(lines.size(), 2500u);
+    std::string broken;
+    for (auto line = lines.begin() + 2000; line != lines.end(); ++line)
+    {
+        ASSERT_EQ(line->words.size(), 1u);
+        EXPECT_EQ(line->words[0].text.size(), 10u);
+        broken += line->words[0].text;
+    }
+    EXPECT_EQ(broken, longWord);
 }
 
 TEST(RtfLayout, GivesOrderedLinesOrAnErrorForAnyText)
 {
+    // clang-format off
     const char* const pieces[] = {
         "{",      "}",          "\\",      "\\'",     "\\fs",       "\\li",       "\\fi",     "\\tx",
         "\\tab ", "\\par ",     "\\qc",    "\\page",  "\\deftab",   "\\pard",     "\\cf",     "\\f",
         "\\fnil", "\\red",      "-",       "0",       "2147483647", "\\fonttbl",  "ab ",      ";",
         "\\pict", "\\colortbl", "\\*",     "\\u",     "\\uc",       "\\listtext", "\\footer", "\\bin",
-        "\\cell", "\\row",      "\\cellx", "\\trowd", "\\v",        "\\u8233",    "\\sect"};
+        "\\cell", "\\row",      "\\cellx", "\\trowd", "\\v",        "\\u8233",    "\\sect",   "\\qr",
+        "\\mac",  "\\column",   "\\~",     "\\'81",   "\\u8203",    "\\ansicpg932", "\\fcharset128"};
+    // clang-format on
     std::minstd_rand random(1);
     for (int round = 0; round < 2000; ++round)
     {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace std::string_view_literals;
 
@@ -78,27 +79,42 @@ TEST(RtfReader, SplitsATextIntoTokens)
 
 TEST(RtfReader, ReadsTheFontAndColourTables)
 {
-    const std::pair<const char*, int> tables[] = {
-        {R"({\fonttbl{\f0\fswiss\fcharset0{\*\panose 02}Arial;}{\f7\froman Times New;}})", 1},
-        {R"({\fonttbl\f0\fswiss Arial;\f7\froman Times New})", 1},
+    const std::tuple<const char*, int, int> tables[] = {
+        {R"({\fonttbl{\f0\fswiss\fcharset0{\*\panose 02}Arial;}{\f7\froman Times New;}})", 1, 0},
+        {R"({\fonttbl\f0\fswiss Arial;\f7\froman Times New})", 1, kRtfNoCharSet},
         {R"({\fonttbl{\flomajor\f0\fbidi \fswiss\fprq2{\*\panose 0202}Arial;}{\f7 Times New{\*\falt Arial};}})",
-         0},
+         0, kRtfNoCharSet},
+        {"{\\fonttbl\n\t{\\f0\\fswiss\\fcharset204 Arial;}\t \n\t{\\f7\\froman Times New;}\n}", 1, 204},
+        {"{\\fonttbl \\f0\\fswiss\\fcharset238 \\fcharsetx5\\fcharsets Arial;\n\t\\f7\\froman Times New;}", 1,
+         238},
     };
-    for (const auto& [fonts, lastFamily] : tables)
+    for (const auto& [fonts, lastFamily, charSet] : tables)
     {
         EXPECT_EQ(Read(fonts), "[]");
         EXPECT_EQ(RtfGetFont(0)->name, "Arial");
         EXPECT_EQ(RtfGetFont(0)->family, 2);
+        EXPECT_EQ(RtfGetFont(0)->charSet, charSet);
         EXPECT_EQ(RtfGetFont(kRtfLatestEntry)->name, "Times New");
         EXPECT_EQ(RtfGetFont(kRtfLatestEntry)->family, lastFamily);
+        EXPECT_EQ(RtfGetFont(kRtfLatestEntry)->charSet, kRtfNoCharSet);
         EXPECT_EQ(RtfGetFont(1), nullptr);
     }
 
-    EXPECT_EQ(Read(R"({\colortbl;\red255\green3\blue0;\ctextone\ctint255\red4;})"), "[]");
-    EXPECT_THAT(*RtfGetColor(0), testing::FieldsAre(0, 0, 0, 0));
-    EXPECT_THAT(*RtfGetColor(1), testing::FieldsAre(1, 255, 3, 0));
-    EXPECT_THAT(*RtfGetColor(2), testing::FieldsAre(2, 4, 0, 0));
-    EXPECT_EQ(RtfGetFont(0), nullptr);
+    // A name may be empty, as WordPad writes it.
+    EXPECT_EQ(Read(R"({\fonttbl{\f0\fnil\fcharset0 ;}{\f1{\*\panose 02}; A}}x)"), "[]x");
+    EXPECT_EQ(RtfGetFont(0)->name, "");
+    EXPECT_EQ(RtfGetFont(1)->name, "");
+
+    for (const char* colours : {R"({\colortbl;\red255\green3\blue0;\ctextone\ctint255\red4;})",
+                                "{\\colortbl ;\\red255\\green3\\blue0; \t\\ctextone\\ctint255\\red4;\n\t }"})
+    {
+        EXPECT_EQ(Read(colours), "[]");
+        EXPECT_THAT(*RtfGetColor(0), testing::FieldsAre(0, 0, 0, 0));
+        EXPECT_THAT(*RtfGetColor(1), testing::FieldsAre(1, 255, 3, 0));
+        EXPECT_THAT(*RtfGetColor(2), testing::FieldsAre(2, 4, 0, 0));
+        EXPECT_EQ(RtfGetColor(3), nullptr);
+        EXPECT_EQ(RtfGetFont(0), nullptr);
+    }
 }
 
 TEST(RtfReader, ReportsMalformedTablesAndIsFreeAfterwards)
@@ -107,8 +123,6 @@ TEST(RtfReader, ReportsMalformedTablesAndIsFreeAfterwards)
         {R"({\fonttbl x})", "FTErr - Cannot determine format\nLast token read was:x\n"},
         {R"({\fonttbl{\f0\fnil A;})", "FTErr - missing \"{\""},
         {R"({\fonttbl{\fnil A;}})", "FTErr - missing font number"},
-        {R"({\fonttbl{\f0\fnil ;}})", "FTErr - missing font name"},
-        {R"({\fonttbl{\f0{\*\panose 02}; A}})", "FTErr - missing font name"},
         {R"({\fonttbl\f0 A;\f1)", "FTErr - missing \"}\""},
         {R"({\fonttbl{\f0\fnil A;{\*\falt B})", "FTErr - missing \"}\""},
         {R"({\colortbl\red1})", "CTErr - malformed entry"},

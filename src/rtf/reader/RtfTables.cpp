@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <forward_list>
 #include <new>
+#include <string_view>
 
 namespace
 {
@@ -62,11 +63,21 @@ bool AtFontNumber()
     return RtfCheckCMM(kRtfControl, kRtfCharacterAttribute, RtfKeywordOf("f").minor);
 }
 
-// Writers may put blanks between the entries.
+// Writers put blanks, tabs and line breaks between the entries. A tab is read as "\tab", whose text is
+// that of the control, not the character.
 void SkipBlanks()
 {
-    while (RtfCheckCM(kRtfText, ' '))
+    while (RtfCheckCM(kRtfText, ' ') || RtfCurrentToken().text == "\t")
         RtfGetToken();
+}
+
+// A control word that the keyword table does not know, with its parameter.
+bool AtUnknownWord(std::string_view word)
+{
+    const RtfToken& token = RtfCurrentToken();
+    return token.tokenClass == kRtfUnknown && token.parameter != kRtfNoParameter &&
+           std::string_view(token.text).substr(1, word.size()) == word &&
+           token.text.find_first_not_of("0123456789- ", word.size() + 1) == std::string::npos;
 }
 
 bool AtControl()
@@ -76,7 +87,7 @@ bool AtControl()
 
 // Reads from the current token on and leaves the token behind the entry current. An entry takes what
 // writers put into it: controls that are not ours (before the number too), no family, and groups
-// before or after the name. Its name is its own text up to the semicolon.
+// before or after the name. Its name is its own text up to the semicolon, and may be empty.
 void ReadFontEntry(bool braced)
 {
     if (braced)
@@ -103,6 +114,8 @@ void ReadFontEntry(bool braced)
         }
         else if (RtfCheckCM(kRtfControl, kRtfFontFamily))
             font.family = RtfCurrentToken().minor;
+        else if (AtUnknownWord("fcharset"))
+            font.charSet = RtfCurrentToken().parameter;
         else if (RtfCheckCM(kRtfText, ';'))
         {
             named = true;
@@ -116,8 +129,6 @@ void ReadFontEntry(bool braced)
 
     if (!numbered)
         RtfPanic("FTErr - missing font number");
-    if (font.name.empty())
-        RtfPanic("FTErr - missing font name");
     if (braced || RtfCheckCM(kRtfText, ';'))
         RtfGetToken();
 }
@@ -199,7 +210,7 @@ void RtfReadFontTable(void* argument)
 void RtfReadColorTable(void* argument)
 {
     int number = 0;
-    for (RtfGetToken(); !AtEndGroup(); RtfGetToken())
+    for (RtfGetToken(), SkipBlanks(); !AtEndGroup(); RtfGetToken(), SkipBlanks())
         ReadColorEntry(number++);
     RtfRouteToken(argument);
 }

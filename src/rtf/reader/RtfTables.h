@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rtf/reader/RtfCodePages.h"
 #include "rtf/reader/RtfToken.h"
 
 #include <string>
@@ -8,10 +9,15 @@
 struct RtfFont
 {
     int number = 0;
+
+    // Empty where the writer gave none.
     std::string name;
 
     // The minor number of the font-family control.
     int family = 0;
+
+    // Of "\fcharset".
+    int charSet = kRtfNoCharSet;
 };
 
 struct RtfColor

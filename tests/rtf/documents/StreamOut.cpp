@@ -3,6 +3,7 @@
 //
 //     i686-w64-mingw32-g++ -O2 -municode -static -o StreamOut.exe StreamOut.cpp
 //     wine StreamOut.exe richedit.rtf      (under a display: the control needs a window)
+//     wine StreamOut.exe richedit-russian.rtf russian
 
 #include <windows.h>
 
@@ -15,13 +16,18 @@ namespace
 
 HWND g_edit;
 
+// The character set of the text that follows.
+BYTE g_charSet = ANSI_CHARSET;
+
 void SetCharacters(DWORD effects, int twips, const wchar_t* face)
 {
     CHARFORMAT2W format{};
     format.cbSize = sizeof(format);
-    format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_SIZE | CFM_FACE;
+    format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_SIZE | CFM_FACE |
+                    (g_charSet == ANSI_CHARSET ? 0 : CFM_CHARSET);
     format.dwEffects = effects;
     format.yHeight = twips;
+    format.bCharSet = g_charSet;
     lstrcpyW(format.szFaceName, face);
     SendMessageW(g_edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
@@ -77,17 +83,8 @@ DWORD CALLBACK Write(DWORD_PTR file, BYTE* bytes, LONG count, LONG* written)
     return 0;
 }
 
-} // namespace
-
-int wmain(int argc, wchar_t** argv)
+void AddEnglish()
 {
-    if (argc != 2 || !LoadLibraryW(L"riched20.dll"))
-        return 2;
-    g_edit = CreateWindowExW(0, RICHEDIT_CLASSW, L"", WS_OVERLAPPEDWINDOW | ES_MULTILINE, 0, 0, 600, 400,
-                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!g_edit)
-        return 3;
-
     Heading(L"Licence agreement", 360);
     SetParagraph(false);
     Add(L"This agreement comes with the sample product. It binds ");
@@ -110,6 +107,39 @@ int wmain(int argc, wchar_t** argv)
         L"for \u20AC0.");
     LineBreak();
     Add(L"Branthe, Postfach 12, Kestwyn");
+}
+
+// The beginning of the agreement in Russian, in Cyrillic fonts.
+void AddRussian()
+{
+    g_charSet = RUSSIAN_CHARSET;
+    Heading(
+        L"\u041B\u0438\u0446\u0435\u043D\u0437\u0438\u043E\u043D\u043D\u043E\u0435 "
+        L"\u0441\u043E\u0433\u043B\u0430\u0448\u0435\u043D\u0438\u0435",
+        360);
+    SetParagraph(false);
+    Add(L"\u042D\u0442\u043E \u0441\u043E\u0433\u043B\u0430\u0448\u0435\u043D\u0438\u0435 "
+        L"\u043D\u0438\u043A\u043E\u0433\u043E ");
+    Add(L"\u043D\u0435 \u0441\u0432\u044F\u0437\u044B\u0432\u0430\u0435\u0442", CFE_BOLD);
+    Add(L".");
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    const bool russian = argc == 3 && lstrcmpW(argv[2], L"russian") == 0;
+    if ((argc != 2 && !russian) || !LoadLibraryW(L"riched20.dll"))
+        return 2;
+    g_edit = CreateWindowExW(0, RICHEDIT_CLASSW, L"", WS_OVERLAPPEDWINDOW | ES_MULTILINE, 0, 0, 600, 400,
+                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!g_edit)
+        return 3;
+
+    if (russian)
+        AddRussian();
+    else
+        AddEnglish();
 
     FILE* file = _wfopen(argv[1], L"wb");
     if (!file)
