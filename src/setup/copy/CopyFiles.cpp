@@ -205,9 +205,14 @@ void CopyFiles::FailWith(const char* errorText)
 
 void CopyFiles::Abandon()
 {
-    m_engine.Stop();
     // Once every file is copied, a first installation stays installed, and so does its settings folder.
-    AbandonIniFolder(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
+    LeaveWizard(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
+}
+
+void CopyFiles::LeaveWizard(bool filesStay)
+{
+    m_engine.Stop();
+    AbandonIniFolder(filesStay);
     Goto("KestwynPage");
 }
 
@@ -230,7 +235,9 @@ void CopyFiles::Stop(const char* /*argument*/)
 {
     Trace("   --> CopyFiles Stop");
     m_engine.RollBack();
-    Abandon();
+    // The roll-back takes every file away, even at the full bar; only once the steps after the copy
+    // have listed them for the uninstaller is there nothing left for it.
+    LeaveWizard(/*filesStay=*/m_stage == Stage::Complete);
 }
 
 void CopyFiles::Break(const char* /*argument*/)

@@ -251,12 +251,16 @@ TEST_F(CopyingPage, StopInMidCopyLeavesTheEarlierInstallationOrNone)
     }
 }
 
+// Stop at the full bar still takes a first installation's files away, and with them its registration.
 TEST_F(CopyingPage, TheEndWaitsForTheAnswerToTheStopQuestion)
 {
     OfferOneFile();
     for (const int button : {kFirstButton, kSecondButton})
     {
+        SCOPED_TRACE(button);
         WriteInstallFolders(m_folders);
+        static_cast<void>(g_ProductStore.RemoveIniFilePath()); // There may be none to remove.
+        ASSERT_TRUE(RegisterIniFolder(Target()));
         Page& page = *m_wizard->Open("CopyFiles");
         ASSERT_TRUE(m_wizard->RunUntil([&] { return !m_wizard->Find("Stop"); }));
 
@@ -279,6 +283,9 @@ TEST_F(CopyingPage, TheEndWaitsForTheAnswerToTheStopQuestion)
         const bool stops = button == kFirstButton;
         EXPECT_EQ(Run(), stops ? "KestwynPage" : "FinishOK");
         EXPECT_EQ(Exists(m_setup.Path("Programs")), !stops);
+        EXPECT_EQ(
+            GetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Test Product\\1.0\\IniFilePath", nullptr),
+            stops ? "" : Target());
     }
 }
 
