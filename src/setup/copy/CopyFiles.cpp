@@ -66,8 +66,9 @@ CopyFiles::CopyFiles(const PageArguments& arguments)
 {
     if (m_engine.FindObstacle().IsEmpty())
     {
-        MakeDirPath(m_folders.program, &g_CreatedFolders);
-        MakeDirPath(m_folders.dataRoot, &g_CreatedFolders);
+        // The copy tells of a folder that it cannot write to.
+        TraceDropped(MakeDirPath(m_folders.program, &g_CreatedFolders), "MakeDirPath", m_folders.program);
+        TraceDropped(MakeDirPath(m_folders.dataRoot, &g_CreatedFolders), "MakeDirPath", m_folders.dataRoot);
     }
     InitWithSubclass();
     CentrePageOnBackground(*this);
@@ -144,7 +145,7 @@ bool CopyFiles::QueueSetupDescription()
     for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
     {
         const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
-        MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr);
+        TraceDropped(MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr), "MakeDirPath", folder);
     }
 
     const std::vector<CString> folders = ReadSetupList(SetupSectionName("SetupDirs"), "Dir");

@@ -380,6 +380,30 @@ TEST_F(CopyingPage, AnEarlierGalleryLosesItsOldKeyAndThisDataFolder)
                 HasSubstr("Path#=1\r\nNextActivePath=0\r\nName0=Other\r\nPath0=E:\\KWDD.ini\r\n"));
 }
 
+// The copy goes on without a folder that the description asks for, or the earlier gallery's list, but
+// each leaves a line.
+TEST_F(CopyingPage, AFolderOrAListThatCannotBeWrittenLeavesALine)
+{
+    OfferOneFile();
+    WriteWholeFile(m_setup.Path("Blocked"), "a file where the folder would be");
+    m_setup.Set("SetupMakeDirs", "MakeDir0", m_setup.Path("Blocked\\Deep"));
+    SetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Kestwyn Gallery\\1.0\\IniFilePath", nullptr,
+                    m_setup.Path("Old\\"));
+    const CString list = m_setup.Path("Old\\Ambro.ini");
+    WriteWholeFile(list, "[KWGallery_#_Datapaths]\r\nPath#=0\r\n");
+    const UniqueHandle inUse(CreateFileA(list, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    CapturedLog log;
+
+    EXPECT_EQ(Run(), "FinishOK");
+
+    const std::string lines = log.Take();
+    EXPECT_THAT(
+        lines,
+        HasSubstr(("IGNORED: MakeDirPath " + m_setup.Path("Blocked\\Deep") + " failed with ").GetString()));
+    EXPECT_THAT(lines, HasSubstr("IGNORED: WritePrivateProfileStringA Path# failed with 32 "
+                                 "(src/setup/copy/EarlierGallery.cpp, line "));
+}
+
 TEST_F(CopyingPage, WithoutARegisteredGalleryNoListOfDataFoldersIsWritten)
 {
     char windows[MAX_PATH] = "";
