@@ -21,8 +21,8 @@
 // folder's name lies below another product's ini folder. The product's store is moved to
 // another ini folder by the folders page's confirmation and by its withdrawal (RegisterIniFolder,
 // WithdrawIniFolder), by an installation that is given up (AbandonIniFolder), and by the steps after
-// the copy, which also write into it. The third store is opened anew by the steps after the copy and by the
-// CD start page.
+// the copy, which also write into it. The third store is opened anew by the steps after the copy and
+// by the CD start page.
 extern KWRegistryMFC g_SetupStore;
 extern KWRegistryMFC g_ProductStore;
 extern KWRegistryMFC g_IniStore;
