@@ -29,6 +29,7 @@
 #include "setup/pages/components/Selector1Page.h"
 #include "setup/pages/contents/Selector2Page.h"
 #include "setup/pages/folders/DrivesPage.h"
+#include "setup/pages/folders/FolderProposal.h"
 #include "setup/support/SetupStatusListener.h"
 
 #include <memory>
@@ -127,6 +128,8 @@ void ResetSetupContext()
     g_pJetVersion.reset();
     g_ADOInstallationStatus = 0;
     g_CreatedFolders.clear();
+    ResetIniFolderRegistration();
+    g_MayAskPreviousFolders = true;
     for (CString* text :
          {&g_ProductShortName, &g_ResourceFile, &g_HomeFolder, &g_SourceFolder, &g_SetupFolder,
           &g_LanguageLetter, &g_HelpLanguages, &g_PreviousProgramPath, &g_PreviousDataPath,

@@ -194,7 +194,8 @@ int CreateFolderPath(const char* path)
 {
     const CString folder = WithBackslash(path);
     const bool strayColon = folder.View().starts_with(':') || folder.Find(':', kDriveLength) >= 0;
+    // What counts is whether the folder is there afterwards.
     if (!strayColon)
-        CreateFoldersAlongPath(folder);
+        static_cast<void>(CreateFoldersAlongPath(folder));
     return FolderExists(folder) ? 0 : 1;
 }

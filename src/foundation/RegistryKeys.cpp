@@ -1,5 +1,6 @@
 #include "foundation/RegistryKeys.h"
 
+#include "foundation/TraceLog.h"
 #include "framework/Handle.h"
 
 namespace
@@ -8,12 +9,17 @@ namespace
 constexpr const char* kProtectedKeyName = "dd";
 
 // True when the key is gone. It is not deleted while anything below it stays, because Windows 9x
-// would take that along.
+// would take that along. A key that cannot be opened or deleted leaves a line; one that is missing is
+// gone already.
 bool DeleteTree(HKEY parent, const char* name)
 {
     UniqueKey key;
-    if (RegOpenKeyA(parent, name, key.Put()) != ERROR_SUCCESS)
+    if (const LSTATUS result = RegOpenKeyA(parent, name, key.Put()); result != ERROR_SUCCESS)
+    {
+        if (result != ERROR_FILE_NOT_FOUND)
+            TraceDropped(result, "RegOpenKeyA", name);
         return false;
+    }
 
     bool emptied = true;
     for (const CString& child : GetSubkeyNames(key.Get()))
@@ -22,7 +28,11 @@ bool DeleteTree(HKEY parent, const char* name)
             emptied = false;
     }
     key.Reset();
-    return emptied && RegDeleteKeyA(parent, name) == ERROR_SUCCESS;
+    if (!emptied)
+        return false;
+    const LSTATUS result = RegDeleteKeyA(parent, name);
+    TraceDropped(result, "RegDeleteKeyA", name);
+    return result == ERROR_SUCCESS;
 }
 
 // An empty default value, which every key has on Windows 9x, does not count.
@@ -59,7 +69,7 @@ void DeleteEmptyKeysUpwards(HKEY root, CString path)
         if (!HoldsNothing(key.Get()))
             return;
         key.Reset();
-        RegDeleteKeyA(root, path);
+        TraceDropped(RegDeleteKeyA(root, path), "RegDeleteKeyA", path);
     }
 }
 

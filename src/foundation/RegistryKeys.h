@@ -8,11 +8,12 @@
 #include <vector>
 
 // Deletes a key with all that is below it, except that a key named "dd" stays, and with it the keys
-// that lead to it. An empty name deletes nothing. Always returns 0.
+// that lead to it. An empty name deletes nothing. Always returns 0; a key that cannot be deleted
+// leaves a line in the log.
 KW_API int DeleteKeyAndAllSubkeys(HKEY root, const char* subkey);
 
 // Deletes the key and then its parents for as long as they hold nothing, but never the first key of
-// the path.
+// the path. A key that cannot be deleted leaves a line in the log.
 void DeleteEmptyKeysUpwards(HKEY root, CString path);
 
 std::vector<CString> GetSubkeyNames(HKEY key);

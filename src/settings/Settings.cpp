@@ -139,6 +139,12 @@ void Settings::InitTheSettings()
     }
 }
 
+bool Settings::HasStore()
+{
+    KWRegistry family;
+    return family.ReadInfFile(kSettingsProduct, nullptr) == KWRegistry::kOk;
+}
+
 void Settings::Load()
 {
     SettingsData& record = *m_record;

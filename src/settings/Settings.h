@@ -31,6 +31,10 @@ public:
     // False when there was no installation to load from.
     static bool IsLoaded() { return Get(&Data::Loaded); }
 
+    // Whether the family's settings have a store at all, which "Vimre.inf" names in the family's
+    // section. A product outside the family may lack it, and then has no data paths to list.
+    static bool HasStore();
+
     // ---- The data paths. Each is the ini file of one data folder; their list is in the global
     // store. An index outside the list changes nothing. Searches ignore case and fail with -1.
 

@@ -37,7 +37,8 @@ void LogFile::Open(const char* tag, LogDate date, bool journal)
     Close(false);
 
     m_path = m_folder + LogFileName(tag, date);
-    CreateFolderPath(m_folder);
+    // The log cannot tell of its own folder; a folder that is missing shows as a file that cannot be opened.
+    static_cast<void>(CreateFolderPath(m_folder));
     const CString mutexName = CString(tag) + "_LogLockingMutex";
     m_mutex.Reset(CreateMutexA(nullptr, FALSE, mutexName));
     if (journal)

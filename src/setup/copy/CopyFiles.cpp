@@ -66,8 +66,9 @@ CopyFiles::CopyFiles(const PageArguments& arguments)
 {
     if (m_engine.FindObstacle().IsEmpty())
     {
-        MakeDirPath(m_folders.program, &g_CreatedFolders);
-        MakeDirPath(m_folders.dataRoot, &g_CreatedFolders);
+        // The copy tells of a folder that it cannot write to.
+        TraceDropped(MakeDirPath(m_folders.program, &g_CreatedFolders), "MakeDirPath", m_folders.program);
+        TraceDropped(MakeDirPath(m_folders.dataRoot, &g_CreatedFolders), "MakeDirPath", m_folders.dataRoot);
     }
     InitWithSubclass();
     CentrePageOnBackground(*this);
@@ -144,7 +145,7 @@ bool CopyFiles::QueueSetupDescription()
     for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
     {
         const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
-        MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr);
+        TraceDropped(MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr), "MakeDirPath", folder);
     }
 
     const std::vector<CString> folders = ReadSetupList(SetupSectionName("SetupDirs"), "Dir");
@@ -205,9 +206,14 @@ void CopyFiles::FailWith(const char* errorText)
 
 void CopyFiles::Abandon()
 {
-    m_engine.Stop();
     // Once every file is copied, a first installation stays installed, and so does its settings folder.
-    AbandonIniFolder(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
+    LeaveWizard(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
+}
+
+void CopyFiles::LeaveWizard(bool filesStay)
+{
+    m_engine.Stop();
+    AbandonIniFolder(filesStay);
     Goto("KestwynPage");
 }
 
@@ -230,7 +236,9 @@ void CopyFiles::Stop(const char* /*argument*/)
 {
     Trace("   --> CopyFiles Stop");
     m_engine.RollBack();
-    Abandon();
+    // The roll-back takes every file away, even at the full bar; only once the steps after the copy
+    // have listed them for the uninstaller is there nothing left for it.
+    LeaveWizard(/*filesStay=*/m_stage == Stage::Complete);
 }
 
 void CopyFiles::Break(const char* /*argument*/)

@@ -70,6 +70,7 @@ private:
     bool WaitUntilFree(const char* kindKey, const std::function<CString()>& findBusy);
     int Ask(const char* text, const char* firstButton, const char* secondButton = nullptr);
     void FailWith(const char* errorText);
+    void LeaveWizard(bool filesStay);
 
     // In CopyFilesTimer.cpp.
     void ScheduleTick();

@@ -1,6 +1,7 @@
 #include "setup/copy/EarlierGallery.h"
 
 #include "foundation/RegistryKeys.h"
+#include "foundation/TraceLog.h"
 #include "framework/Handle.h"
 #include "setup/description/IniSection.h"
 
@@ -63,6 +64,8 @@ void DropFromGalleryDataPaths(const InstallFolders& folders)
     const int active = list.GetNumber("NextActivePath");
     int newCount = 0;
     int newActive = 0;
+    const auto set = [&](const CString& key, const CString& value)
+    { TraceDropped(list.Set(key, value), "WritePrivateProfileStringA", key); };
     for (int index = 0; index < count; ++index)
     {
         const CString path = list.GetText(Formatted("Path%d", index));
@@ -70,10 +73,10 @@ void DropFromGalleryDataPaths(const InstallFolders& folders)
             continue;
         if (index == active)
             newActive = newCount;
-        list.Set(Formatted("Name%d", newCount), list.GetText(Formatted("Name%d", index)));
-        list.Set(Formatted("Path%d", newCount), path);
+        set(Formatted("Name%d", newCount), list.GetText(Formatted("Name%d", index)));
+        set(Formatted("Path%d", newCount), path);
         ++newCount;
     }
-    list.Set("Path#", Formatted("%d", newCount));
-    list.Set("NextActivePath", Formatted("%d", newActive));
+    set("Path#", Formatted("%d", newCount));
+    set("NextActivePath", Formatted("%d", newActive));
 }

@@ -21,9 +21,10 @@ public:
     }
     int GetNumber(const char* key) const { return GetPrivateProfileIntA(m_name, key, 0, m_file); }
 
-    void Set(const char* key, const char* text) const
+    // 0, or the Windows error code.
+    [[nodiscard]] DWORD Set(const char* key, const char* text) const
     {
-        WritePrivateProfileStringA(m_name, key, text, m_file);
+        return WritePrivateProfileStringA(m_name, key, text, m_file) ? ERROR_SUCCESS : GetLastError();
     }
 
 private:

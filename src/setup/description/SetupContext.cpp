@@ -90,3 +90,9 @@ void AbandonIniFolder(bool filesStay)
     else if (!filesStay)
         ForgetRegisteredIniFolder();
 }
+
+void ResetIniFolderRegistration()
+{
+    g_replacedDatapath = 0;
+    g_registeredFolder.Empty();
+}

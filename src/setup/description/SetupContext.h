@@ -19,9 +19,10 @@
 // The setup description, the settings of the product being installed, and a store that each user
 // opens on the inf section it needs. The start-up opens the first two, and the third when the program
 // folder's name lies below another product's ini folder. The product's store is moved to
-// another ini folder by the folders page's confirmation (RegisterIniFolder, ForgetIniFolder), by a
-// copy that is given up (RestorePreviousIniFolder), and by the steps after the copy, which also write
-// into it. The third store is opened anew by the steps after the copy and by the CD start page.
+// another ini folder by the folders page's confirmation and by its withdrawal (RegisterIniFolder,
+// WithdrawIniFolder), by an installation that is given up (AbandonIniFolder), and by the steps after
+// the copy, which also write into it. The third store is opened anew by the steps after the copy and
+// by the CD start page.
 extern KWRegistryMFC g_SetupStore;
 extern KWRegistryMFC g_ProductStore;
 extern KWRegistryMFC g_IniStore;
@@ -94,3 +95,6 @@ void WithdrawIniFolder();
 // settings of an earlier installation are those from before, with the data folder that was active
 // there. It may be called again, with the same result.
 void AbandonIniFolder(bool filesStay = false);
+
+// Forgets what the three above remember of the last registration, for ResetSetupContext.
+void ResetIniFolderRegistration();

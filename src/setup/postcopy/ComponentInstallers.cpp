@@ -42,10 +42,13 @@ constexpr Component kComponents[] = {
     {"IE", "IECmd", "COPY_WAIT_IE", "MSIE", "Internet Explorer"},
 };
 
-UniqueKey OpenRunKey()
+// Null when it cannot be opened. Without the key there is no value to remove either.
+UniqueKey OpenRunKey(bool toRemove)
 {
     UniqueKey key;
-    RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_SET_VALUE, key.Put());
+    if (const LSTATUS result = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_SET_VALUE, key.Put());
+        !toRemove || result != ERROR_FILE_NOT_FOUND)
+        TraceDropped(result, "RegOpenKeyExA", kRunKey);
     return key;
 }
 
@@ -141,12 +144,16 @@ void WriteRestartRunValue(const char* pageName)
     const CString command =
         QuotePathWithBlanks(GetModulePath(nullptr)) + " KWSetup SetupProgram=" + g_ProductShortName +
         " Wnd=Normal Server=None Wnd=Maximized StartAtPage=" + pageName + " cwd=" + drive + ":\\Setup";
-    if (const UniqueKey key = OpenRunKey())
+    if (const UniqueKey key = OpenRunKey(/*toRemove=*/false))
         TraceDropped(SetTextValue(key.Get(), kRestartValue, command), "SetTextValue", kRestartValue);
 }
 
 void DeleteRestartRunValue()
 {
-    if (const UniqueKey key = OpenRunKey())
-        RegDeleteValueA(key.Get(), kRestartValue);
+    const UniqueKey key = OpenRunKey(/*toRemove=*/true);
+    if (!key)
+        return;
+    // A value left behind starts the setup again at the next logon; one that is missing is no error.
+    if (const LSTATUS result = RegDeleteValueA(key.Get(), kRestartValue); result != ERROR_FILE_NOT_FOUND)
+        TraceDropped(result, "RegDeleteValueA", kRestartValue);
 }

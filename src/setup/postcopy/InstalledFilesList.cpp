@@ -2,6 +2,7 @@
 
 #include "foundation/KWRegistry.h"
 #include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
 #include "framework/Exception.h"
 #include "framework/File.h"
 
@@ -70,10 +71,28 @@ void DeletePaths(const PathSet& paths)
 {
     for (auto path = paths.rbegin(); path != paths.rend(); ++path)
     {
-        if (path->View().ends_with('\\'))
-            RemoveDirectoryA(*path);
-        else
-            DeleteFileA(*path);
+        if (!path->View().ends_with('\\'))
+        {
+            if (!DeleteFileA(*path))
+                TraceDropped(RemovalFailure(GetLastError()), "DeleteFileA", *path);
+        }
+        else if (!RemoveDirectoryA(*path))
+        {
+            TraceDropped(RemovalFailure(GetLastError()), "RemoveDirectoryA", *path);
+        }
+    }
+}
+
+DWORD RemovalFailure(DWORD error)
+{
+    switch (error)
+    {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIR_NOT_EMPTY:
+        return ERROR_SUCCESS;
+    default:
+        return error;
     }
 }
 

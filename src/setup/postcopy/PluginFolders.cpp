@@ -30,7 +30,9 @@ void AppendList(KWRegistry& store, std::vector<BtString>& folders)
 bool AddPluginFolder(const char* folder)
 {
     KWRegistry store(kGallerySection, nullptr);
-    return store.ListAddString(HKEY_LOCAL_MACHINE, kListKey, kItemName, folder) == KWRegistry::kOk;
+    const int result = store.ListAddString(HKEY_LOCAL_MACHINE, kListKey, kItemName, folder);
+    TraceDropped(result, "ListAddString", folder);
+    return result == KWRegistry::kOk;
 }
 
 bool RemovePluginFolder(const char* folder)

@@ -151,8 +151,8 @@ void PostCopySequence::RemoveOldShortcuts()
         }
         // Every user may write the list: a shortcut elsewhere is left, and not listed again.
         const CString shortcut = m_uninstallPaths.extract(path++).value();
-        if (MayRemoveListedPath(shortcut, places))
-            DeleteFileA(shortcut);
+        if (MayRemoveListedPath(shortcut, places) && !DeleteFileA(shortcut))
+            TraceDropped(RemovalFailure(GetLastError()), "DeleteFileA", shortcut);
     }
 }
 

@@ -1,12 +1,22 @@
 #include "setup/postcopy/ShellLinkMaker.h"
 
 #include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
 #include "setup/postcopy/ShellFolders.h"
 
 namespace
 {
 
 constexpr UINT kBroadcastTimeoutMs = 500;
+
+// The Windows error code where the result carries one, as the log gives it for other calls, and 0
+// for a success.
+long FailureOf(HRESULT result)
+{
+    if (SUCCEEDED(result))
+        return 0;
+    return HRESULT_FACILITY(result) == FACILITY_WIN32 ? HRESULT_CODE(result) : result;
+}
 
 } // namespace
 
@@ -19,8 +29,9 @@ ShellLinkMaker::ShellLinkMaker(PathList* createdFolders, PathList* createdFiles)
       m_createdFolders(createdFolders),
       m_createdFiles(createdFiles)
 {
-    CoGetClassObject(CLSID_ShellLink, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                     m_linkFactory.PutVoid());
+    TraceDropped(FailureOf(CoGetClassObject(CLSID_ShellLink, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                            m_linkFactory.PutVoid())),
+                 "CoGetClassObject", "ShellLink");
 }
 
 ShellLinkMaker::~ShellLinkMaker()
@@ -36,7 +47,8 @@ int ShellLinkMaker::CreateProgramsLink(const char* name, const char* group, cons
                                        const char* arguments, const char* workingFolder, const char* iconFile)
 {
     if (const ComPtr<IShellLinkA> link = DescribeLink(target, arguments, workingFolder, iconFile))
-        SaveLink(*link.Get(), ShortcutFolderKind::Programs, group, name);
+        TraceDropped(FailureOf(SaveLink(*link.Get(), ShortcutFolderKind::Programs, group, name)), "SaveLink",
+                     name);
     return 0;
 }
 
@@ -44,7 +56,8 @@ int ShellLinkMaker::CreateDesktopLink(const char* name, const char* group, const
                                       const char* arguments, const char* workingFolder, const char* iconFile)
 {
     if (const ComPtr<IShellLinkA> link = DescribeLink(target, arguments, workingFolder, iconFile))
-        SaveLink(*link.Get(), ShortcutFolderKind::Desktop, group, name);
+        TraceDropped(FailureOf(SaveLink(*link.Get(), ShortcutFolderKind::Desktop, group, name)), "SaveLink",
+                     name);
     return 0;
 }
 
@@ -52,7 +65,8 @@ ComPtr<IShellLinkA> ShellLinkMaker::CreateLinkObject() const
 {
     ComPtr<IShellLinkA> link;
     if (m_linkFactory)
-        m_linkFactory->CreateInstance(nullptr, IID_IShellLinkA, link.PutVoid());
+        TraceDropped(FailureOf(m_linkFactory->CreateInstance(nullptr, IID_IShellLinkA, link.PutVoid())),
+                     "CreateInstance", "ShellLink");
     return link;
 }
 
@@ -83,7 +97,7 @@ HRESULT ShellLinkMaker::SaveLink(IShellLinkA& link, ShortcutFolderKind kind, con
     const CString path = folder + name;
     if (path.GetLength() >= MAX_PATH)
         return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
-    MakeDirPath(folder, m_createdFolders);
+    TraceDropped(MakeDirPath(folder, m_createdFolders), "MakeDirPath", folder);
 
     ComPtr<IPersistFile> file;
     HRESULT result = link.QueryInterface(IID_IPersistFile, file.PutVoid());

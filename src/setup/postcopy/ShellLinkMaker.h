@@ -32,8 +32,9 @@ enum class ShortcutFolderKind
     None = 3, // The group is the whole folder.
 };
 
-// Makes them through the shell's link object. It belongs to the thread that made it, and when it is
-// destroyed it tells the shell to show what is new.
+// Makes them through the shell's link object, and leaves a line in the log for each that it cannot
+// make. It belongs to the thread that made it, and when it is destroyed it tells the shell to show
+// what is new.
 class ShellLinkMaker : public IShortcutMaker, public virtual NamedObject
 {
 public:

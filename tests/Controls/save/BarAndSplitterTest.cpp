@@ -52,11 +52,15 @@ protected:
         return lefts;
     }
 
-    // What a button shows, once it has painted all that is due.
-    std::vector<COLORREF> PictureOf(CImageButton& button) const
+    // What a button shows once it has painted all that is due, after a repaint; or else what it shows
+    // now, before anything else is painted.
+    std::vector<COLORREF> PictureOf(CImageButton& button, bool repaint = true) const
     {
-        button.Invalidate(false);
-        DialogOperator(window.m_hWnd).Pixel(button.GetWindowRect().TopLeft());
+        if (repaint)
+        {
+            button.Invalidate(false);
+            DialogOperator(window.m_hWnd).Pixel(button.GetWindowRect().TopLeft());
+        }
         std::vector<COLORREF> picture;
         const HDC dc = GetDC(button.m_hWnd);
         const CRect client = button.GetClientRect();
@@ -145,10 +149,16 @@ TEST_F(Bar, PaintsTheGlyphItIsGivenAndAHotFaceUnderTheCursorButNoFocusMark)
     EXPECT_EQ(PictureOf(buttons[0]), third);
     bar.SetButtonImages(&buttons[0], 0, CImageButton::kNoGlyph);
 
+    // Windows has a button paint the change of focus alone, which a repaint would cover.
     SendMessageA(window.m_hWnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    ASSERT_EQ(PictureOf(buttons[0]), first);
     buttons[0].SetFocus();
     ASSERT_EQ(GetFocus(), buttons[0].m_hWnd);
+    EXPECT_EQ(PictureOf(buttons[0], /*repaint=*/false), first);
+    KeepScreenshot(window.m_hWnd, "button-bar-focus");
     EXPECT_EQ(PictureOf(buttons[0]), first);
+    buttons[1].SetFocus();
+    EXPECT_EQ(PictureOf(buttons[0], /*repaint=*/false), first);
 
     // The face follows the cursor even where a disabled button does not track it.
     buttons[1].EnableWindow(FALSE);

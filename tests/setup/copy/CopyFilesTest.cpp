@@ -251,12 +251,16 @@ TEST_F(CopyingPage, StopInMidCopyLeavesTheEarlierInstallationOrNone)
     }
 }
 
+// Stop at the full bar still takes a first installation's files away, and with them its registration.
 TEST_F(CopyingPage, TheEndWaitsForTheAnswerToTheStopQuestion)
 {
     OfferOneFile();
     for (const int button : {kFirstButton, kSecondButton})
     {
+        SCOPED_TRACE(button);
         WriteInstallFolders(m_folders);
+        static_cast<void>(g_ProductStore.RemoveIniFilePath()); // There may be none to remove.
+        ASSERT_TRUE(RegisterIniFolder(Target()));
         Page& page = *m_wizard->Open("CopyFiles");
         ASSERT_TRUE(m_wizard->RunUntil([&] { return !m_wizard->Find("Stop"); }));
 
@@ -279,6 +283,9 @@ TEST_F(CopyingPage, TheEndWaitsForTheAnswerToTheStopQuestion)
         const bool stops = button == kFirstButton;
         EXPECT_EQ(Run(), stops ? "KestwynPage" : "FinishOK");
         EXPECT_EQ(Exists(m_setup.Path("Programs")), !stops);
+        EXPECT_EQ(
+            GetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Test Product\\1.0\\IniFilePath", nullptr),
+            stops ? "" : Target());
     }
 }
 
@@ -371,6 +378,30 @@ TEST_F(CopyingPage, AnEarlierGalleryLosesItsOldKeyAndThisDataFolder)
     EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Netra\\2.0"));
     EXPECT_THAT(ReadWholeFile(m_setup.Path("Old\\Ambro.ini")),
                 HasSubstr("Path#=1\r\nNextActivePath=0\r\nName0=Other\r\nPath0=E:\\KWDD.ini\r\n"));
+}
+
+// The copy goes on without a folder that the description asks for, or the earlier gallery's list, but
+// each leaves a line.
+TEST_F(CopyingPage, AFolderOrAListThatCannotBeWrittenLeavesALine)
+{
+    OfferOneFile();
+    WriteWholeFile(m_setup.Path("Blocked"), "a file where the folder would be");
+    m_setup.Set("SetupMakeDirs", "MakeDir0", m_setup.Path("Blocked\\Deep"));
+    SetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Branthe\\Kestwyn Gallery\\1.0\\IniFilePath", nullptr,
+                    m_setup.Path("Old\\"));
+    const CString list = m_setup.Path("Old\\Ambro.ini");
+    WriteWholeFile(list, "[KWGallery_#_Datapaths]\r\nPath#=0\r\n");
+    const UniqueHandle inUse(CreateFileA(list, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    CapturedLog log;
+
+    EXPECT_EQ(Run(), "FinishOK");
+
+    const std::string lines = log.Take();
+    EXPECT_THAT(
+        lines,
+        HasSubstr(("IGNORED: MakeDirPath " + m_setup.Path("Blocked\\Deep") + " failed with ").GetString()));
+    EXPECT_THAT(lines, HasSubstr("IGNORED: WritePrivateProfileStringA Path# failed with 32 "
+                                 "(src/setup/copy/EarlierGallery.cpp, line "));
 }
 
 TEST_F(CopyingPage, WithoutARegisteredGalleryNoListOfDataFoldersIsWritten)

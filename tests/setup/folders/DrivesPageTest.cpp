@@ -11,10 +11,12 @@
 #include "support/PageRunner.h"
 #include "support/Screenshot.h"
 #include "support/Wait.h"
+#include "support/library/CapturedLog.h"
 
 #include <optional>
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace
@@ -139,6 +141,27 @@ TEST_F(FoldersPage, MakesRegistersAndHandsOverTheFoldersOfAFirstInstallation)
     EXPECT_EQ(GetIniText(m_newProgram + "Ambro.ini", "KWGallery_#_Datapaths", "Path0"),
               m_newData + "KWDD.ini");
     EXPECT_EQ(Settings::GetLogDir(), m_newData + "Log\\");
+}
+
+// The list of data paths belongs to the family's settings, which a product outside the family has
+// none of: its data folder is handed over with its default locations, and only a line says so.
+TEST_F(FoldersPage, AProductOutsideTheFamilyHandsOverItsDataFolderWithoutListingIt)
+{
+    WriteWholeFile(BesideTestProgram("Vimre.inf"),
+                   "[Lakeview]\r\nCompany=Halden Optics\r\nProduct=Lakeview "
+                   "Studio\r\nVersion=1.0\r\nShortId=LVStudio\r\n");
+    ASSERT_EQ(g_ProductStore.ReadInfFile("Lakeview", nullptr), KWRegistry::kOk);
+    g_ProductShortName = "Lakeview";
+    CapturedLog log;
+    Open();
+    Enter(m_newProgram, m_newData);
+    m_wizard->Click("Ok");
+
+    EXPECT_EQ(m_wizard->PageName(), "Selector2Page");
+    EXPECT_EQ(ReadInstallFolders().value().database, m_newData + "DataBase\\Kestwyn3.mdb");
+    const std::string lines = log.Take();
+    EXPECT_THAT(lines, HasSubstr((m_newData + "KWDD.ini is not listed among the data paths").GetString()));
+    EXPECT_THAT(lines, Not(HasSubstr("IGNORED")));
 }
 
 TEST_F(FoldersPage, TheFreeSpaceFollowsTheDriveAsItIsTyped)

@@ -25,7 +25,6 @@ protected:
     {
         WriteWholeFile(BesideTestProgram("Vimre.inf"), ReadWholeFile("D:\\Setup\\Vimre.inf"));
         EXPECT_EQ(g_ProductStore.ReadInfFile("KWGallery", nullptr), KWRegistry::kOk);
-        g_MayAskPreviousFolders = true;
         SetRegistryText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
                         Path("Programs"));
         WriteVersion(g_SetupFolder, "3,1,0,0");

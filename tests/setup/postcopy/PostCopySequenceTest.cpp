@@ -1,6 +1,7 @@
 #include "Installation.h"
 
 #include "foundation/Paths.h"
+#include "framework/Handle.h"
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/ObsoleteFiles.h"
 #include "setup/postcopy/PluginFolders.h"
@@ -275,6 +276,45 @@ TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
     EXPECT_THAT(LoadShortcut(Path("Menu\\Group\\Ärger.lnk")), FieldsAre(Target("app.exe"), "", "", ""));
     EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
     EXPECT_TRUE(g_PreviousProgramPath.IsEmpty());
+}
+
+// Whatever cannot be deleted or made after the copy leaves a line, and the installation goes on. A
+// folder that keeps what could not be deleted stays without one.
+TEST_F(AfterTheCopy, WhatCannotBeDeletedOrMadeAfterTheCopyLeavesALine)
+{
+    InstallPrevious();
+    const auto holdOpen = [](const CString& file)
+    { return UniqueHandle(CreateFileA(file, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)); };
+    const CString obsolete = Path("Old\\Docs\\Deep\\help.txt");
+    const UniqueHandle obsoleteInUse = holdOpen(obsolete);
+    const CString oldShortcut = Path("Menu\\Old.lnk");
+    WriteWholeFile(oldShortcut, "link");
+    const UniqueHandle shortcutInUse = holdOpen(oldShortcut);
+    WriteWholeFile(Target("KWUninstall.ini"), ListOf({oldShortcut}));
+    WriteWholeFile(Path("Menu\\Blocked"), "a file where the group would be");
+    SetList("SetupMenu", "MenuEintragE", {"New.lnk,Blocked,%DEST%app.exe,,,"});
+    // A volatile key takes no lasting subkeys, so the plug-in list takes no new item.
+    const CString pluginList = CString(ProductDescription::kRegistryKey) + "\\Plugins";
+    ASSERT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, pluginList), ERROR_SUCCESS);
+    UniqueKey volatileKey;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, pluginList, 0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE,
+                              nullptr, volatileKey.Put(), nullptr),
+              ERROR_SUCCESS);
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    const std::string log = m_log.Take();
+    for (const CString& line : {"IGNORED: DeleteFileA " + oldShortcut +
+                                    " failed with 32 (src/setup/postcopy/PostCopySequence.cpp, line ",
+                                "IGNORED: MakeDirPath " + Path("Menu\\Blocked\\") + " failed with ",
+                                CString("IGNORED: SaveLink New.lnk failed with "),
+                                "IGNORED: ListAddString " + Target("PlugIns\\") +
+                                    " failed with -5 (src/setup/postcopy/PluginFolders.cpp",
+                                "IGNORED: DeleteFileA " + obsolete +
+                                    " failed with 32 (src/setup/postcopy/InstalledFilesList.cpp, line "})
+        EXPECT_THAT(log, HasSubstr(line.GetString()));
+    EXPECT_THAT(log, Not(HasSubstr("RemoveDirectoryA")));
+    EXPECT_TRUE(Exists(obsolete));
 }
 
 TEST_F(AfterTheCopy, AnUpgradeRemovesNothingOutsideThePreviousInstallation)

@@ -49,7 +49,7 @@ protected:
     Page* Start(const CString& parameters = "", const char* firstPage = "Lizence")
     {
         wizard.reset();
-        g_SetupContextStarted = false;
+        ResetSetupContext();
         KWCommandLine().ClearStaticCommandLine();
         KWCommandLine().UseStaticCommandLine(parameters + " SetupProgram=KWGallery");
         wizard.emplace(BesideTestProgram("Project"), GetFirstPageClass());

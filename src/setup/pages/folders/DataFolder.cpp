@@ -1,6 +1,7 @@
 #include "setup/pages/folders/DataFolder.h"
 
 #include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
 #include "settings/Settings.h"
 #include "setup/description/IniSection.h"
 #include "setup/pages/folders/FolderRules.h"
@@ -158,6 +159,12 @@ std::optional<DataLocations> RegisterDataFolder(const CString& root)
         return std::nullopt;
     if (index < 0)
     {
+        if (!Settings::HasStore())
+        {
+            Trace("       %s is not listed among the data paths: Vimre.inf does not describe KWGallery",
+                  ownFile);
+            return data;
+        }
         index = Settings::AddDatapath(ownFile, UnusedDatapathName(), root, data.log, data.lex, data.galleries,
                                       data.images, data.cache, data.web, data.database, data.imageStore,
                                       data.iccProfiles);

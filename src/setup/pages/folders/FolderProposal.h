@@ -4,7 +4,7 @@
 
 // The folders that the wizard proposes: those of an earlier installation, or else the defaults.
 
-// Cleared for good once the defaults had to be proposed.
+// Cleared for the rest of the setup once the defaults had to be proposed.
 extern bool g_MayAskPreviousFolders;
 
 struct FolderProposal
