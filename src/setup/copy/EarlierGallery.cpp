@@ -1,6 +1,6 @@
 #include "setup/copy/EarlierGallery.h"
 
-#include "foundation/RegistryKeys.h"
+#include "foundation/store/RegistryKeys.h"
 #include "framework/Handle.h"
 #include "setup/description/IniSection.h"
 
