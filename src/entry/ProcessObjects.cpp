@@ -20,6 +20,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSlotPool.h"
 #include "setup/copy/CopyFiles.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/pages/CDStartSplashPage.h"
 #include "setup/pages/FinishOK.h"
@@ -132,6 +133,7 @@ void ResetSetupContext()
           &g_LanguageLetter, &g_HelpLanguages, &g_PreviousProgramPath, &g_PreviousDataPath,
           &g_ReplacedIniFolder, &g_AppName, &g_ProductDisplayName, &g_StartCommand})
         text->Empty();
+    ResetIniFolderRegistration();
 }
 
 // The probes of the browsers, the PDF reader and Windows.

@@ -19,9 +19,9 @@
 // The setup description, the settings of the product being installed, and a store that each user
 // opens on the inf section it needs. The start-up opens the first two, and the third when the program
 // folder's name lies below another product's ini folder. The product's store is moved to
-// another ini folder by the folders page's confirmation (RegisterIniFolder, ForgetIniFolder), by a
-// copy that is given up (RestorePreviousIniFolder), and by the steps after the copy, which also write
-// into it. The third store is opened anew by the steps after the copy and by the CD start page.
+// another ini folder by the registration of that folder (IniFolderRegistration.h), and by the steps
+// after the copy, which also write into it. The third store is opened anew by the steps after the copy and by
+// the CD start page.
 extern KWRegistryMFC g_SetupStore;
 extern KWRegistryMFC g_ProductStore;
 extern KWRegistryMFC g_IniStore;
@@ -70,8 +70,9 @@ extern CString g_AppName;
 extern CString g_ProductDisplayName;
 extern CString g_StartCommand;
 
-// Puts every value above back as the library's load left it, but for g_WindowsVersion: for a process
-// that runs more than one setup, such as a test program. Nothing may use the context meanwhile.
+// Puts every value above back as the library's load left it, but for g_WindowsVersion, and the ini
+// folder's registration too: for a process that runs more than one setup, such as a test program.
+// Nothing may use the context meanwhile.
 void ResetSetupContext();
 
 // Whether the command line asks for the basic photo edition, with exactly "Primo=Yes".
@@ -79,18 +80,3 @@ bool IsPrimoRequested();
 
 // Whether the product being installed is one of the photo editions.
 bool IsPhotoProduct();
-
-// Makes the product look for its settings in that folder. False when the registry refuses.
-bool RegisterIniFolder(const CString& folder);
-
-// For a confirmation of the folders that the wizard takes back when the folders page is entered again:
-// the product's registered ini folder is the one from before, and a first installation has none again.
-// Nothing changes when no folder has been registered since.
-void WithdrawIniFolder();
-
-// For an installation that is given up, by Cancel or on the copying page: as WithdrawIniFolder, except
-// that an earlier installation known only by g_PreviousProgramPath gets that folder registered, and
-// that a first installation whose files stay installed (`filesStay`) keeps its registration. The
-// settings of an earlier installation are those from before, with the data folder that was active
-// there. It may be called again, with the same result.
-void AbandonIniFolder(bool filesStay = false);

@@ -1,6 +1,7 @@
 #include "Installation.h"
 
 #include "foundation/Paths.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/ObsoleteFiles.h"
 #include "setup/postcopy/PluginFolders.h"
