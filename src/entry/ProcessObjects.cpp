@@ -20,7 +20,6 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSlotPool.h"
 #include "setup/copy/CopyFiles.h"
-#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/pages/CDStartSplashPage.h"
 #include "setup/pages/FinishOK.h"
@@ -133,7 +132,6 @@ void ResetSetupContext()
           &g_LanguageLetter, &g_HelpLanguages, &g_PreviousProgramPath, &g_PreviousDataPath,
           &g_ReplacedIniFolder, &g_AppName, &g_ProductDisplayName, &g_StartCommand})
         text->Empty();
-    ResetIniFolderRegistration();
 }
 
 // The probes of the browsers, the PDF reader and Windows.

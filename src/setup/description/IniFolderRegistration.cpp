@@ -79,9 +79,3 @@ void AbandonIniFolder(bool filesStay)
     else if (!filesStay)
         ForgetRegisteredIniFolder();
 }
-
-void ResetIniFolderRegistration()
-{
-    g_replacedDatapath = 0;
-    g_registeredFolder.Empty();
-}

@@ -21,7 +21,3 @@ void WithdrawIniFolder();
 // settings of an earlier installation are those from before, with the data folder that was active
 // there. It may be called again, with the same result.
 void AbandonIniFolder(bool filesStay = false);
-
-// Forgets what the functions above remember between them, as the library's load left it; part of
-// ResetSetupContext.
-void ResetIniFolderRegistration();

@@ -19,9 +19,9 @@
 // The setup description, the settings of the product being installed, and a store that each user
 // opens on the inf section it needs. The start-up opens the first two, and the third when the program
 // folder's name lies below another product's ini folder. The product's store is moved to
-// another ini folder by the registration of that folder (IniFolderRegistration.h), and by the steps
-// after the copy, which also write into it. The third store is opened anew by the steps after the copy and by
-// the CD start page.
+// another ini folder by the registration of the program folder (IniFolderRegistration.h), and by the
+// steps after the copy, which also write into it. The third store is opened anew by the steps after
+// the copy and by the CD start page.
 extern KWRegistryMFC g_SetupStore;
 extern KWRegistryMFC g_ProductStore;
 extern KWRegistryMFC g_IniStore;
@@ -70,9 +70,8 @@ extern CString g_AppName;
 extern CString g_ProductDisplayName;
 extern CString g_StartCommand;
 
-// Puts every value above back as the library's load left it, but for g_WindowsVersion, and the ini
-// folder's registration too: for a process that runs more than one setup, such as a test program.
-// Nothing may use the context meanwhile.
+// Puts every value above back as the library's load left it, but for g_WindowsVersion: for a process
+// that runs more than one setup, such as a test program. Nothing may use the context meanwhile.
 void ResetSetupContext();
 
 // Whether the command line asks for the basic photo edition, with exactly "Primo=Yes".
