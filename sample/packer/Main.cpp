@@ -1,5 +1,6 @@
-// kwpack PART.kwa FOLDER: packs every file below a folder into one archive part. It runs on the
-// build machine, not on Windows.
+// kwpack PART.kwa FOLDER: packs every file below a folder into one archive part, and says how many
+// files and bytes went in and how large the part came out. It runs on the build machine, not on
+// Windows.
 
 #include "packer/ArchiveWriter.h"
 #include "setup/archive/EntryName.h"
@@ -8,12 +9,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -32,11 +35,16 @@ public:
 
     unsigned Read(void* buffer, unsigned size) override
     {
-        return static_cast<unsigned>(m_file.read(static_cast<char*>(buffer), size).gcount());
+        const auto count = static_cast<unsigned>(m_file.read(static_cast<char*>(buffer), size).gcount());
+        m_size += count;
+        return count;
     }
+
+    std::uint64_t GetSize() const { return m_size; }
 
 private:
     std::ifstream m_file;
+    std::uint64_t m_size = 0;
 };
 
 // Empty when the text has a character that the code page lacks.
@@ -72,7 +80,18 @@ EntryTimes TimesOf(const fs::path& file)
     return {seconds, seconds, seconds};
 }
 
-void Pack(const fs::path& partPath, const fs::path& folder)
+std::string Counted(std::uint64_t number, const char* unit)
+{
+    return std::to_string(number) + ' ' + unit + (number == 1 ? "" : "s");
+}
+
+struct Packed
+{
+    std::size_t files = 0;
+    std::uint64_t bytes = 0;
+};
+
+Packed Pack(const fs::path& partPath, const fs::path& folder)
 {
     std::set<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
@@ -83,12 +102,16 @@ void Pack(const fs::path& partPath, const fs::path& folder)
 
     std::ofstream part(partPath, std::ios::binary);
     ArchiveWriter writer(part);
+    Packed packed;
     for (const fs::path& file : files)
     {
         FileSource content(file);
         writer.Add(EntryNameOf(file.lexically_relative(folder)), content, TimesOf(file));
+        ++packed.files;
+        packed.bytes += content.GetSize();
     }
     writer.Finish();
+    return packed;
 }
 
 } // namespace
@@ -102,7 +125,10 @@ int main(int argc, char** argv)
     }
     try
     {
-        Pack(argv[1], argv[2]);
+        const Packed packed = Pack(argv[1], argv[2]);
+        std::cout << "kwpack: packed " << Counted(packed.files, "file") << ", "
+                  << Counted(packed.bytes, "byte") << ", into " << argv[1] << ", "
+                  << Counted(fs::file_size(argv[1]), "byte") << '\n';
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)

@@ -1,6 +1,6 @@
 #include "components/SystemQueries.h"
 
-#include "foundation/RegistryKeys.h"
+#include "foundation/store/RegistryKeys.h"
 #include "framework/Handle.h"
 
 namespace

@@ -20,6 +20,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSlotPool.h"
 #include "setup/copy/CopyFiles.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/pages/CDStartSplashPage.h"
 #include "setup/pages/FinishOK.h"

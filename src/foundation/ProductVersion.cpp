@@ -2,8 +2,8 @@
 
 #include "engine/BtString.h"
 #include "foundation/FileVersionInfo.h"
-#include "foundation/KWRegistry.h"
 #include "foundation/Paths.h"
+#include "foundation/store/KWRegistry.h"
 
 #include <windows.h>
 

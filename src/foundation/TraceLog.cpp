@@ -1,10 +1,10 @@
 #include "foundation/TraceLog.h"
 
 #include "engine/BtString.h"
-#include "foundation/KWRegistry.h"
 #include "foundation/Paths.h"
 #include "foundation/log/LogFile.h"
 #include "foundation/log/LogRules.h"
+#include "foundation/store/KWRegistry.h"
 #include "framework/Exception.h"
 #include "framework/Handle.h"
 #include "framework/Modules.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/KWRegistry.h"
 #include "foundation/TraceLog.h"
+#include "foundation/store/KWRegistry.h"
 #include "framework/String.h"
 
 inline constexpr const char* kDatapathsSection = "Datapaths";

@@ -1,6 +1,6 @@
-#include "foundation/KWRegistry.h"
+#include "foundation/store/KWRegistry.h"
 
-#include "foundation/KWRegistryMFC.h"
+#include "foundation/store/KWRegistryMFC.h"
 #include "framework/ScopeGuard.h"
 #include "support/Files.h"
 #include "support/ProductDescription.h"

@@ -1,10 +1,10 @@
 #include "foundation/TraceLog.h"
 
 #include "foundation/KWDebugMonitor.h"
-#include "foundation/KWRegistry.h"
 #include "foundation/MutexGuard.h"
 #include "foundation/Paths.h"
 #include "foundation/log/LogRules.h"
+#include "foundation/store/KWRegistry.h"
 #include "framework/Handle.h"
 #include "framework/ScopeGuard.h"
 #include "support/ChildProcess.h"

@@ -1,6 +1,6 @@
-#include "foundation/KWRegistry.h"
 #include "foundation/ProductVersion.h"
 #include "foundation/WindowsVersion.h"
+#include "foundation/store/KWRegistry.h"
 #include "framework/ScopeGuard.h"
 #include "support/Files.h"
 #include "support/ScratchRegistry.h"

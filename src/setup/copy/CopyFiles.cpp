@@ -7,6 +7,7 @@
 #include "setup/copy/EarlierGallery.h"
 #include "setup/copy/ExtraComponents.h"
 #include "setup/copy/RunningPrograms.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/ProductNames.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"

@@ -77,9 +77,11 @@ private:
     void OnCopyTimer(DWORD value);
     void UpdateProgress(const CopyStatus& status);
     void BeginFinishing();
+    CString TextAboutProduct(const char* key) const;
+
+    // In CopyFilesCompletion.cpp.
     bool RunPostCopySequence();
     void CompleteInstallation();
-    CString TextAboutProduct(const char* key) const;
 
     const InstallFolders m_folders;
     CopyEngine m_engine;

@@ -1,7 +1,7 @@
 #include "setup/copy/EarlierGallery.h"
 
-#include "foundation/RegistryKeys.h"
 #include "foundation/TraceLog.h"
+#include "foundation/store/RegistryKeys.h"
 #include "framework/Handle.h"
 #include "setup/description/IniSection.h"
 

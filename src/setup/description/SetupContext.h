@@ -3,8 +3,8 @@
 #include "components/JetVersion.h"
 #include "components/MdacVersion.h"
 #include "engine/picture/Picture.h"
-#include "foundation/KWRegistryMFC.h"
 #include "foundation/WindowsVersion.h"
+#include "foundation/store/KWRegistryMFC.h"
 #include "framework/String.h"
 #include "setup/archive/KWArc.h"
 #include "setup/copy/FolderPath.h"
@@ -19,10 +19,9 @@
 // The setup description, the settings of the product being installed, and a store that each user
 // opens on the inf section it needs. The start-up opens the first two, and the third when the program
 // folder's name lies below another product's ini folder. The product's store is moved to
-// another ini folder by the folders page's confirmation and by its withdrawal (RegisterIniFolder,
-// WithdrawIniFolder), by an installation that is given up (AbandonIniFolder), and by the steps after
-// the copy, which also write into it. The third store is opened anew by the steps after the copy and
-// by the CD start page.
+// another ini folder by the registration of the program folder (IniFolderRegistration.h), and by the
+// steps after the copy, which also write into it. The third store is opened anew by the steps after
+// the copy and by the CD start page.
 extern KWRegistryMFC g_SetupStore;
 extern KWRegistryMFC g_ProductStore;
 extern KWRegistryMFC g_IniStore;
@@ -80,21 +79,3 @@ bool IsPrimoRequested();
 
 // Whether the product being installed is one of the photo editions.
 bool IsPhotoProduct();
-
-// Makes the product look for its settings in that folder. False when the registry refuses.
-bool RegisterIniFolder(const CString& folder);
-
-// For a confirmation of the folders that the wizard takes back when the folders page is entered again:
-// the product's registered ini folder is the one from before, and a first installation has none again.
-// Nothing changes when no folder has been registered since.
-void WithdrawIniFolder();
-
-// For an installation that is given up, by Cancel or on the copying page: as WithdrawIniFolder, except
-// that an earlier installation known only by g_PreviousProgramPath gets that folder registered, and
-// that a first installation whose files stay installed (`filesStay`) keeps its registration. The
-// settings of an earlier installation are those from before, with the data folder that was active
-// there. It may be called again, with the same result.
-void AbandonIniFolder(bool filesStay = false);
-
-// Forgets what the three above remember of the last registration, for ResetSetupContext.
-void ResetIniFolderRegistration();

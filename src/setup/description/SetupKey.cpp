@@ -1,7 +1,7 @@
 #include "setup/description/SetupKey.h"
 
-#include "foundation/RegistryKeys.h"
 #include "foundation/TraceLog.h"
+#include "foundation/store/RegistryKeys.h"
 
 #include <utility>
 

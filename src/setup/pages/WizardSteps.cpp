@@ -7,6 +7,7 @@
 #include "framework/Exception.h"
 #include "framework/File.h"
 #include "rtf/reader/RtfError.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupKey.h"

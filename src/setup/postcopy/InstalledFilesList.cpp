@@ -1,8 +1,8 @@
 #include "setup/postcopy/InstalledFilesList.h"
 
-#include "foundation/KWRegistry.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
+#include "foundation/store/KWRegistry.h"
 #include "framework/Exception.h"
 #include "framework/File.h"
 

@@ -1,8 +1,8 @@
 #include "setup/postcopy/PluginFolders.h"
 
 #include "engine/BtString.h"
-#include "foundation/KWRegistry.h"
 #include "foundation/TraceLog.h"
+#include "foundation/store/KWRegistry.h"
 
 #include <windows.h>
 

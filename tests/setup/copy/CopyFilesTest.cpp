@@ -6,6 +6,7 @@
 #include "foundation/TraceLog.h"
 #include "pageglue/PageRegistry.h"
 #include "resources/MessageBoxIds.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "support/ArchiveParts.h"
 #include "support/ChildProcess.h"
 #include "support/DialogOperator.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/Paths.h"
 #include "framework/Handle.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/ObsoleteFiles.h"
 #include "setup/postcopy/PluginFolders.h"

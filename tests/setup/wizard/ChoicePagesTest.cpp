@@ -1,5 +1,6 @@
 #include "SampleWizard.h"
 
+#include "setup/description/IniFolderRegistration.h"
 #include "support/RemotePage.h"
 
 #include <gmock/gmock.h>

@@ -6,6 +6,7 @@
 #include "components/ProgramVersions.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/TraceLog.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupStartup.h"
 #include "setup/pages/WizardSteps.h"

@@ -9,6 +9,7 @@
 #include "framework/ScopeGuard.h"
 #include "settings/Settings.h"
 #include "setup/copy/FolderPath.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupKey.h"
 #include "setup/pages/WizardSteps.h"

@@ -1,5 +1,6 @@
-#include "setup/description/SetupContext.h"
+#include "setup/description/IniFolderRegistration.h"
 
+#include "setup/description/SetupContext.h"
 #include "setup/pages/folders/FolderProposal.h"
 #include "support/ScratchRegistry.h"
 #include "support/library/ScratchDescription.h"

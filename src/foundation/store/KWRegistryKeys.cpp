@@ -1,8 +1,8 @@
 // What the store keeps in the registry: single texts, numbered lists and the users' numbers.
 
-#include "foundation/KWRegistry.h"
+#include "foundation/store/KWRegistry.h"
 
-#include "foundation/RegistryKeys.h"
+#include "foundation/store/RegistryKeys.h"
 #include "framework/Handle.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "foundation/KWRegistryMFC.h"
+#include "foundation/store/KWRegistryMFC.h"
 
 KWRegistryMFC::KWRegistryMFC() : NamedObject(kObjectName) {}
 

@@ -1,6 +1,6 @@
 // Numbers, booleans, paths and defaults, on top of the store's text operations.
 
-#include "foundation/KWRegistry.h"
+#include "foundation/store/KWRegistry.h"
 
 #include "foundation/Paths.h"
 

@@ -1,6 +1,6 @@
 // The store's identity, its error texts, and the texts in its ini file.
 
-#include "foundation/KWRegistry.h"
+#include "foundation/store/KWRegistry.h"
 
 #include "foundation/Paths.h"
 #include "framework/Handle.h"

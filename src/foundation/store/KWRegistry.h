@@ -2,8 +2,8 @@
 
 #include "engine/BtString.h"
 #include "foundation/Export.h"
-#include "foundation/IKWRegistry.h"
-#include "foundation/RegistryKeys.h"
+#include "foundation/store/IKWRegistry.h"
+#include "foundation/store/RegistryKeys.h"
 #include "framework/String.h"
 
 #include <windows.h>

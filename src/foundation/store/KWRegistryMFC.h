@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Export.h"
-#include "foundation/KWRegistry.h"
+#include "foundation/store/KWRegistry.h"
 #include "framework/String.h"
 
 // KWRegistry with a second table of operations, on CString. A text that is read is cut to 511

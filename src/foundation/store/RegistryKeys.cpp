@@ -1,4 +1,4 @@
-#include "foundation/RegistryKeys.h"
+#include "foundation/store/RegistryKeys.h"
 
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"

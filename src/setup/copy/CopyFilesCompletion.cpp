@@ -1,0 +1,68 @@
+// The end of the installation: the steps after the copy, then the finish page.
+
+#include "setup/copy/CopyFiles.h"
+
+#include "foundation/Paths.h"
+#include "foundation/TraceLog.h"
+#include "framework/Exception.h"
+#include "framework/File.h"
+#include "framework/ScopeGuard.h"
+#include "setup/description/SetupContext.h"
+#include "setup/postcopy/ObsoleteFiles.h"
+#include "setup/postcopy/PostCopySequence.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// Appends the setup's log to its namesake among the product's logs, where a support request finds it.
+void AppendLogTo(const CString& logFolder)
+{
+    const CString logPath = TraceLog::GetLogFilePath();
+    const CString targetPath = WithBackslash(logFolder) + GetPathFileName(logPath);
+    if (logFolder.IsEmpty() || targetPath.CompareNoCase(logPath) == 0)
+        return;
+
+    TraceLog::FlushBuffers();
+    try
+    {
+        CFile log(logPath, CFile::modeRead | CFile::shareDenyNone);
+        CFile target(targetPath, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
+        std::vector<char> text(log.GetLength());
+        target.SeekToEnd();
+        target.Write(text.data(), log.Read(text.data(), static_cast<UINT>(text.size())));
+    }
+    catch (CFileException* caught)
+    {
+        const std::unique_ptr<CException> exception(caught);
+        Trace("       The log was not copied: %s", exception->GetErrorMessage());
+    }
+}
+
+} // namespace
+
+// True when the product is installed, with its import confirmed and an uninstall list that says so.
+bool CopyFiles::RunPostCopySequence()
+{
+    m_isInPostCopySequence = true;
+    const ScopeGuard ended([this] { m_isInPostCopySequence = false; });
+    PostCopySequence sequence(*this, m_folders, m_engine.GetCreatedFiles(), g_CreatedFolders,
+                              m_wantsDesktopShortcut);
+    return sequence.Run() && !m_engine.IsStopped();
+}
+
+void CopyFiles::CompleteInstallation()
+{
+    m_stage = Stage::Complete;
+    AnimationCycle();
+    if (RunPostCopySequence() && !g_PreviousProgramPath.IsEmpty())
+        RemoveObsoleteFiles(std::exchange(g_PreviousProgramPath, {}), m_folders, m_engine.GetKeptFiles());
+
+    // After an import that failed, the page has already asked for another, and that request wins.
+    Trace("   --> CopyFiles FinishOK");
+    AppendLogTo(m_folders.log);
+    Goto("FinishOK", g_StartCommand);
+}
