@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 
 char RtfCharacterOf(int control)
@@ -69,17 +70,61 @@ char RtfWindows1252OfMacRoman(unsigned char byte)
     return character ? character : '?';
 }
 
-char RtfCapitalOf(char character)
+namespace
 {
-    // The small letters that are not 32 places after their capitals, and those that have none.
-    constexpr std::pair<unsigned char, unsigned char> kOthers[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E},
-                                                                   {0xFF, 0x9F}, {0xDF, 0xDF}, {0xF7, 0xF7}};
+
+using BytePair = std::pair<unsigned char, unsigned char>;
+
+// How a single-byte code page writes its capitals: most of its small letters from 0xE0 on stand 32
+// places after their capitals, and the others are listed, with those that have no capital there.
+struct CapitalRule
+{
+    int codePage;
+    bool shiftsUpperRow;
+    std::span<const BytePair> others;
+};
+
+// clang-format off
+constexpr BytePair kWestern[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xF7, 0xF7}, {0xFF, 0x9F}};
+constexpr BytePair kCentralEuropean[] = {
+    {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E}, {0x9F, 0x8F}, {0xB3, 0xA3}, {0xB9, 0xA5},
+    {0xBA, 0xAA}, {0xBE, 0xBC}, {0xBF, 0xAF}, {0xF7, 0xF7}, {0xFF, 0xFF}};
+constexpr BytePair kCyrillic[] = {
+    {0x83, 0x81}, {0x90, 0x80}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E}, {0x9F, 0x8F},
+    {0xA2, 0xA1}, {0xB3, 0xB2}, {0xB4, 0xA5}, {0xB8, 0xA8}, {0xBA, 0xAA}, {0xBC, 0xA3}, {0xBE, 0xBD},
+    {0xBF, 0xAF}};
+constexpr BytePair kGreek[] = {
+    {0xDC, 0xA2}, {0xDD, 0xB8}, {0xDE, 0xB9}, {0xDF, 0xBA}, {0xE0, 0xE0}, {0xF2, 0xF2},
+    {0xFC, 0xBC}, {0xFD, 0xBE}, {0xFE, 0xBF}, {0xFF, 0xFF}};
+constexpr BytePair kTurkish[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0xF7, 0xF7}, {0xFD, 0xFD}, {0xFF, 0x9F}};
+constexpr BytePair kBaltic[] = {{0xB8, 0xA8}, {0xBA, 0xAA}, {0xBF, 0xAF}, {0xF7, 0xF7}, {0xFF, 0xFF}};
+constexpr BytePair kVietnamese[] = {{0x9C, 0x8C}, {0xEC, 0xEC}, {0xF2, 0xF2}, {0xF7, 0xF7}, {0xFE, 0xFE},
+                                    {0xFF, 0x9F}};
+constexpr BytePair kArabic[] = {{0x9C, 0x8C}};
+
+constexpr CapitalRule kCapitalRules[] = {
+    {1252, true, kWestern},  {1250, true, kCentralEuropean}, {1251, true, kCyrillic},
+    {1253, true, kGreek},    {1254, true, kTurkish},         {1257, true, kBaltic},
+    {1258, true, kVietnamese}, {1256, false, kArabic},
+};
+// clang-format on
+
+} // namespace
+
+char RtfCapitalOf(char character, int codePage)
+{
     constexpr int kCaseDistance = 'a' - 'A';
+    constexpr unsigned char kUpperRow = 0xE0;
     const unsigned char code = static_cast<unsigned char>(character);
-    const auto other = std::ranges::find(kOthers, code, &std::pair<unsigned char, unsigned char>::first);
-    if (other != std::end(kOthers))
+    if (code >= 'a' && code <= 'z')
+        return static_cast<char>(code - kCaseDistance);
+    const auto rule = std::ranges::find(kCapitalRules, codePage, &CapitalRule::codePage);
+    if (rule == std::end(kCapitalRules))
+        return character;
+    const auto other = std::ranges::find(rule->others, code, &BytePair::first);
+    if (other != rule->others.end())
         return static_cast<char>(other->second);
-    if ((code >= 'a' && code <= 'z') || code >= 0xE0)
+    if (rule->shiftsUpperRow && code >= kUpperRow)
         return static_cast<char>(code - kCaseDistance);
     return character;
 }

@@ -11,5 +11,6 @@ char RtfWindows1252Of(int code);
 // The character for a byte of Mac Roman; "?" where there is none.
 char RtfWindows1252OfMacRoman(unsigned char byte);
 
-// The capital of a letter; any other character as it is.
-char RtfCapitalOf(char character);
+// The capital of a letter of a single-byte Windows code page, where that page has it; any other
+// character as it is. Letters beyond ASCII stay small in a code page that is not known.
+char RtfCapitalOf(char character, int codePage);

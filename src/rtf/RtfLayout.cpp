@@ -189,6 +189,8 @@ bool HasNoWidth(int code)
            code == kByteOrderMark;
 }
 
+constexpr int kWindows1252 = 1252;
+
 bool IsDoubleByte(int codePage)
 {
     constexpr unsigned char kFirstLeadByte = 0x81;
@@ -485,7 +487,9 @@ void LayoutBuilder::AddCharacter(char character)
         return;
     PlaceLabel();
     const bool capitals = (m_format.capitals || m_format.smallCapitals) && !IsDoubleByte(m_format.codePage);
-    m_pending += capitals ? RtfCapitalOf(character) : character;
+    // Mac Roman has been read as Windows-1252 by now.
+    const int codePage = m_format.macRoman || ShowsWindows1252() ? kWindows1252 : m_format.codePage;
+    m_pending += capitals ? RtfCapitalOf(character, codePage) : character;
 }
 
 // Keeps the rest of the label's group for PlaceLabel, without groups within it, and closes the group.
@@ -708,7 +712,6 @@ void LayoutBuilder::FollowDefaultFont()
 // Whether a Unicode character of Windows-1252 is shown as such in the current font.
 bool LayoutBuilder::ShowsWindows1252() const
 {
-    constexpr int kWindows1252 = 1252;
     return m_format.codePage == kWindows1252 ||
            (m_format.codePage == 0 && m_format.charSet != kRtfSymbolCharSet);
 }

@@ -55,6 +55,28 @@ TEST(RtfCodePages, ShowMacRomanAsWindows1252)
     }
 }
 
+TEST(RtfCodePages, WriteCapitalsAsWindowsDoes)
+{
+    for (const UINT codePage : {1252u, 1250u, 1251u, 1253u, 1254u, 1257u, 1258u, 1256u, 1255u, 874u})
+    {
+        for (int byte = 0x20; byte < 256; ++byte)
+        {
+            const char small = static_cast<char>(byte);
+            wchar_t wide = 0;
+            if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, &small, 1, &wide, 1) != 1)
+                continue;
+            CharUpperBuffW(&wide, 1);
+            char expected = small;
+            BOOL unmapped = FALSE;
+            if (WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, &wide, 1, &expected, 1, nullptr,
+                                    &unmapped) != 1 ||
+                unmapped)
+                expected = small;
+            EXPECT_EQ(RtfCapitalOf(small, codePage), expected) << codePage << ' ' << byte;
+        }
+    }
+}
+
 // The font that the layout asks for in a character set is realised in it; a symbol font and a
 // request without a set keep the family's own.
 TEST(RtfCodePages, GiveTheLayoutsFontItsCharacterSet)

@@ -209,6 +209,8 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
          0},
         {R"(\ansicpg1251{\fonttbl{\f0\fswiss\fcharset204 Arial;}}\f0 \'cb\'e8\'f6\'e5\'ed\'e7\'e8\'ff)",
          "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xFF", "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xFF", 0, "Arial", "", 204},
+        {R"(\ansicpg1251{\fonttbl{\f0\fswiss\fcharset204 Arial;}}\f0\caps \'ff\'f7\'b8 ok)",
+         "\xDF\xD7\xA8 OK", "\xDF\xD7\xA8", 0, "Arial", "", 204},
         {R"(\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}Z\'b9\'9c \u255?)", "Z\xB9\x9C ?", "?", 40,
          "Arial", "", 238},
         {R"(\ansicpg1253{\fonttbl{\f0\fswiss\fcharset161 Arial;}}\f0 \'c1\'e4\'e5\'e9\'e1)",
