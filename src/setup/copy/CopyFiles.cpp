@@ -2,6 +2,7 @@
 
 #include "Controls/messagebox/LVXMessageBox.h"
 #include "foundation/CheckedFormat.h"
+#include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/ScopeGuard.h"
 #include "setup/copy/EarlierGallery.h"
@@ -67,7 +68,7 @@ CopyFiles::CopyFiles(const PageArguments& arguments)
     if (m_engine.FindObstacle().IsEmpty())
     {
         MakeDirPath(m_folders.program, &g_CreatedFolders);
-        MakeDirPath(m_folders.dataRoot, &g_CreatedFolders);
+        MakeDirPath(m_folders.dataRoot, &g_CreatedFolders, FolderRights::kShared);
     }
     InitWithSubclass();
     CentrePageOnBackground(*this);
@@ -144,7 +145,9 @@ bool CopyFiles::QueueSetupDescription()
     for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
     {
         const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
-        MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr);
+        const bool isData = IsPathInFolder(folder, m_folders.dataRoot);
+        MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr,
+                    isData ? FolderRights::kShared : FolderRights::kProgram);
     }
 
     const std::vector<CString> folders = ReadSetupList(SetupSectionName("SetupDirs"), "Dir");

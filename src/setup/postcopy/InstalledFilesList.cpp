@@ -66,17 +66,6 @@ void WriteLines(CFile& file, const PathSet& lines)
 
 } // namespace
 
-void DeletePaths(const PathSet& paths)
-{
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path)
-    {
-        if (path->View().ends_with('\\'))
-            RemoveDirectoryA(*path);
-        else
-            DeleteFileA(*path);
-    }
-}
-
 InstalledFilesList::InstalledFilesList()
 {
     KWRegistry("KWGallery", nullptr).ReadIniString(kSection, kKey, &m_path);

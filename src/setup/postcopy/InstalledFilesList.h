@@ -9,9 +9,6 @@
 // Full paths in byte order. A folder ends with a backslash, so it stands before what it holds.
 using PathSet = std::set<CString>;
 
-// Deletes the files and removes the folders that are empty by then. What cannot be removed stays.
-void DeletePaths(const PathSet& paths);
-
 // The uninstall list: a text file with one line for each file and folder that an installation made.
 // Nothing is reported; every failure is the result false.
 class InstalledFilesList

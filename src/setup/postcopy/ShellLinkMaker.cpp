@@ -83,7 +83,7 @@ HRESULT ShellLinkMaker::SaveLink(IShellLinkA& link, ShortcutFolderKind kind, con
     const CString path = folder + name;
     if (path.GetLength() >= MAX_PATH)
         return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
-    MakeDirPath(folder, m_createdFolders);
+    MakeDirPath(folder, m_createdFolders, FolderRights::kInherited);
 
     ComPtr<IPersistFile> file;
     HRESULT result = link.QueryInterface(IID_IPersistFile, file.PutVoid());
