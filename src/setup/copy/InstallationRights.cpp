@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr const char* kSettingsFile = "Ambro.ini";
-constexpr const char* kSettingsBackup = "Ambro.ini.bak";
 
 bool HasOneName(const char* file)
 {
@@ -58,22 +57,11 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
 
 } // namespace
 
-bool GrantSettingsFiles(const CString& programFolder)
+bool GrantSettingsFile(const CString& programFolder)
 {
     const CString settings = programFolder + kSettingsFile;
-    const CString backup = programFolder + kSettingsBackup;
-    // A user cannot make it in the program folder, and a later read of the settings would.
-    if (PathExists(settings) && !PathExists(backup))
-        TraceDropped(CopyFileA(settings, backup, TRUE) ? ERROR_SUCCESS : GetLastError(), "CopyFileA", backup);
-
-    bool isGranted = true;
-    for (const CString& file : {settings, backup})
-    {
-        if (PathExists(file))
-            isGranted = LiesInFolder(file, programFolder) && HasOneName(file) && Give(file, rights::kSharedFile) &&
-                        isGranted;
-    }
-    return isGranted;
+    return !PathExists(settings) ||
+           (LiesInFolder(settings, programFolder) && HasOneName(settings) && Give(settings, rights::kSharedFile));
 }
 
 bool ProtectInstallationFolder(const CString& programFolder)
@@ -81,5 +69,5 @@ bool ProtectInstallationFolder(const CString& programFolder)
     Trace("       %s and all in it are given to the administrators", programFolder);
     bool isProtected = Give(programFolder, rights::kProgramFolder);
     isProtected = ProtectContents(programFolder, programFolder) && isProtected;
-    return GrantSettingsFiles(programFolder) && isProtected;
+    return GrantSettingsFile(programFolder) && isProtected;
 }

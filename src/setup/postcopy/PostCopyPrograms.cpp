@@ -136,8 +136,12 @@ CString DescribeFailures(ImportResultWord result)
 
 bool MayRunFrom(const CString& program, const InstallFolders& folders)
 {
+    // A data folder that is the program folder, or holds it, is the administrators' there.
     const CString path = InProgramFolder(program, folders);
-    if (folders.dataRoot.IsEmpty() || !IsPathInFolder(path, folders.dataRoot))
+    const bool isInData = !folders.dataRoot.IsEmpty() && IsPathInFolder(path, folders.dataRoot);
+    const bool isInProgramFolder = IsPathInFolder(path, folders.program);
+    if (!isInData ||
+        (isInProgramFolder && GetCanonicalPath(folders.dataRoot).GetLength() <= GetCanonicalPath(folders.program).GetLength()))
         return true;
     Trace(kTraceSource, "       %s is not run: it lies in the data folder, which every user may write", path);
     return false;

@@ -10,7 +10,8 @@
 class CopyFiles;
 
 // False, with a line in the log, when the program or library lies in the data folder: every user may
-// write there, so nothing that the setup runs or loads may come from it.
+// write there, so nothing that the setup runs or loads may come from it. A data folder that is the
+// program folder, or holds it, does not count.
 bool MayRunFrom(const CString& program, const InstallFolders& folders);
 
 // The files that the steps below run or load, a name without a folder taken in the program folder:

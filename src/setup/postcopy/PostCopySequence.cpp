@@ -109,7 +109,7 @@ bool PostCopySequence::Run()
     }
     RegisterPluginFolder();
     TraceDropped(g_ProductStore.FlushIni(), "FlushIni");
-    if (!GrantSettingsFiles(m_folders.program))
+    if (!GrantSettingsFile(m_folders.program))
         Trace("       The settings in %s may not be written by every user", m_folders.program);
 
     const CurrentFolderScope inProgramFolder(m_folders.program);
