@@ -7,6 +7,7 @@
 // desktop, are removed, never through a link that leads elsewhere. No code from there is run.
 
 #include "foundation/FilePlaces.h"
+#include "framework/Handle.h"
 #include "product/Installation.h"
 
 #include <shlobj.h>
@@ -133,19 +134,32 @@ void Remove(const std::string& path, const std::string& programFolder, const std
         MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
 }
 
-// The entry of Windows' installed programs that the setup made for this uninstaller: the settings name
-// it, but every user may write them, so only an entry whose command is this program is taken.
-void RemoveUninstallEntry(const std::string& title)
+// The entries of Windows' installed programs that name this uninstaller as theirs. The settings name the
+// setup's entry by its title, but every user may write them, so the title counts for nothing.
+void RemoveUninstallEntries()
 {
-    const std::string key = kUninstallKeys + title;
-    char command[MAX_PATH + 2];
-    DWORD size = sizeof command;
-    if (title.empty() || RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), "UninstallString", RRF_RT_REG_SZ, nullptr,
-                                      command, &size) != ERROR_SUCCESS)
+    UniqueKey entries;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKeys, 0, KEY_READ, entries.Put()) != ERROR_SUCCESS)
         return;
-    PathUnquoteSpacesA(command);
-    if (places::GetCanonicalPath(command) == places::GetCanonicalPath(GetModulePath(nullptr)))
-        RegDeleteKeyA(HKEY_LOCAL_MACHINE, key.c_str());
+    const std::string self = places::GetCanonicalPath(GetModulePath(nullptr));
+    std::vector<std::string> own;
+    char name[MAX_PATH];
+    for (DWORD index = 0, size = sizeof name;
+         RegEnumKeyExA(entries.Get(), index, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         ++index, size = sizeof name)
+    {
+        char command[MAX_PATH + 2];
+        DWORD length = sizeof command;
+        if (RegGetValueA(entries.Get(), name, "UninstallString", RRF_RT_REG_SZ, nullptr, command, &length) ==
+            ERROR_SUCCESS)
+        {
+            PathUnquoteSpacesA(command);
+            if (places::GetCanonicalPath(command) == self)
+                own.push_back(name);
+        }
+    }
+    for (const std::string& entry : own)
+        RegDeleteKeyA(entries.Get(), entry.c_str());
 }
 
 } // namespace
@@ -156,13 +170,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     if (folder.empty() || (std::string(commandLine) != "/quiet" && !UserAgrees()))
         return EXIT_FAILURE;
 
-    const std::string title = GetSetting("Viewer", "Title");
     // Not through the server's own code: every user may have put another file in its place.
     SHDeleteKeyA(HKEY_CLASSES_ROOT, GetPictureListClassKey().c_str());
     const std::vector<std::string> shortcutFolders = FindShortcutFolders();
     for (const std::string& path : ReadInstalledPaths(folder, shortcutFolders))
         Remove(path, folder, shortcutFolders);
-    RemoveUninstallEntry(title);
+    RemoveUninstallEntries();
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, kProductKey);
     return EXIT_SUCCESS;
 }

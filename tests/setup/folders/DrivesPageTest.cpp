@@ -8,6 +8,8 @@
 #include "setup/folders/FoldersFixture.h"
 #include "setup/pages/WizardSteps.h"
 #include "support/DialogOperator.h"
+#include "support/UnixLink.h"
+#include "support/library/CapturedLog.h"
 #include "support/PageRunner.h"
 #include "support/Screenshot.h"
 #include "support/Wait.h"
@@ -363,6 +365,22 @@ TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)
     EXPECT_THAT(report, testing::EndsWith(Formatted("|%s|%d", WithoutBackslash(m_oldProgram).GetString(),
                                                     GetStartupShowValue())
                                               .GetString()));
+}
+
+// Another user may have changed what lies behind a link, as anything in a folder that an earlier version
+// opened to every user; what has been given to the administrators may be started.
+TEST_F(FoldersPage, ExitStartsTheInstalledProductOnlyWhenNothingInItsFolderIsLeftToOthers)
+{
+    InstallEarlier("3,1");
+    const TempFolder elsewhere;
+    const UnixLink link(m_oldProgram + "PlugIns", elsewhere.Path());
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    CapturedLog log;
+    Open();
+    ConfirmAndAnswer("Version 3.1 is already installed");
+    EXPECT_EQ(m_wizard->PageName(), "KestwynPage");
+    EXPECT_THAT(log.Take(), HasSubstr((m_oldProgram + "KW.exe is not started").GetString()));
 }
 
 } // namespace
