@@ -100,7 +100,8 @@ bool MayRemove(const std::string& path, const std::string& programFolder,
         path.ends_with('\\') || !lstrcmpiA(PathFindExtensionA(path.c_str()), ".lnk");
     return isShortcutOrGroup &&
            std::ranges::any_of(shortcutFolders,
-                               [&](const std::string& folder) {
+                               [&](const std::string& folder)
+                               {
                                    return places::LiesInFolder(path, folder) &&
                                           places::GetCanonicalPath(path) != places::GetCanonicalPath(folder);
                                });
@@ -122,10 +123,11 @@ Paths ReadInstalledPaths(const std::string& programFolder, const std::vector<std
 
 // Of the place that holds it, which MayRemove found. What is in use, as this program is, goes when Windows
 // next starts. A folder goes only when empty.
-void Remove(const std::string& path, const std::string& programFolder, const std::vector<std::string>& shortcutFolders)
+void Remove(const std::string& path, const std::string& programFolder,
+            const std::vector<std::string>& shortcutFolders)
 {
-    const auto holder = std::ranges::find_if(shortcutFolders, [&](const std::string& folder)
-                                             { return places::IsPathInFolder(path, folder); });
+    const auto holder = std::ranges::find_if(
+        shortcutFolders, [&](const std::string& folder) { return places::IsPathInFolder(path, folder); });
     const std::string& place = places::IsPathInFolder(path, programFolder) || holder == shortcutFolders.end()
                                    ? programFolder
                                    : *holder;
@@ -144,8 +146,8 @@ void RemoveUninstallEntries()
     const std::string self = places::GetCanonicalPath(GetModulePath(nullptr));
     std::vector<std::string> own;
     char name[MAX_PATH];
-    for (DWORD index = 0, size = sizeof name;
-         RegEnumKeyExA(entries.Get(), index, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    for (DWORD index = 0, size = sizeof name; RegEnumKeyExA(entries.Get(), index, name, &size, nullptr,
+                                                            nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++index, size = sizeof name)
     {
         char command[MAX_PATH + 2];

@@ -1,8 +1,8 @@
 #include "foundation/AccessRights.h"
 
 #include <aclapi.h>
-#include <optional>
 #include <sddl.h>
+#include <optional>
 
 namespace
 {
@@ -16,8 +16,10 @@ HMODULE GetSecurityLibrary()
 // Lets an administrator take back what another user owns and has closed to others.
 void EnableTakingOwnership()
 {
-    const auto lookUp = GetFunction<decltype(LookupPrivilegeValueA)>(GetSecurityLibrary(), "LookupPrivilegeValueA");
-    const auto adjust = GetFunction<decltype(AdjustTokenPrivileges)>(GetSecurityLibrary(), "AdjustTokenPrivileges");
+    const auto lookUp =
+        GetFunction<decltype(LookupPrivilegeValueA)>(GetSecurityLibrary(), "LookupPrivilegeValueA");
+    const auto adjust =
+        GetFunction<decltype(AdjustTokenPrivileges)>(GetSecurityLibrary(), "AdjustTokenPrivileges");
     UniqueHandle token;
     if (!lookUp || !adjust || !OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, token.Put()))
         return;
@@ -66,7 +68,8 @@ struct Rights
 
 std::optional<Rights> ReadRights(const char* text, bool makeAdministratorsOwner)
 {
-    Rights rights{MakeSecurityDescriptor(CString(makeAdministratorsOwner ? rights::kAdministratorsOwner : "") + text)};
+    Rights rights{
+        MakeSecurityDescriptor(CString(makeAdministratorsOwner ? rights::kAdministratorsOwner : "") + text)};
     BOOL present = FALSE;
     BOOL defaulted = FALSE;
     SECURITY_DESCRIPTOR_CONTROL control = 0;

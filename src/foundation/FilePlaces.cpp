@@ -79,7 +79,8 @@ std::string GetCanonicalPath(const std::string& path)
     if (!fullLength || fullLength >= MAX_PATH)
         return "";
     std::string canonical = buffer;
-    if (const DWORD length = GetLongPathNameA(canonical.c_str(), buffer, MAX_PATH); length && length < MAX_PATH)
+    if (const DWORD length = GetLongPathNameA(canonical.c_str(), buffer, MAX_PATH);
+        length && length < MAX_PATH)
         canonical = buffer;
     CharUpperBuffA(canonical.data(), static_cast<DWORD>(canonical.size()));
     if (canonical.ends_with('\\'))
@@ -134,10 +135,10 @@ bool DeleteInFolder(const std::string& path, const std::string& folder)
         return false;
     }
 
-    const UniqueHandle handle(CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
-                                          nullptr));
+    const UniqueHandle handle(
+        CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!handle || !GetFileInformationByHandle(handle.Get(), &info))
         return false;
@@ -176,11 +177,13 @@ UniqueHandle OpenPlainFileToWrite(const std::string& path, bool appends)
     const std::string canonical = GetCanonicalPath(path);
     const std::optional<std::string> finalPath = GetFinalPath(file.Get());
     const std::optional<std::string> folder = GetResolvedPath(canonical.substr(0, canonical.rfind('\\')));
-    const bool isPlain = !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-                         info.nNumberOfLinks == 1 &&
-                         (!FindFinalPathFunction() || (finalPath && folder && IsInByName(*finalPath, *folder)));
-    const bool isReady = isPlain && (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
-                                             : SetEndOfFile(file.Get()));
+    const bool isPlain =
+        !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+        info.nNumberOfLinks == 1 &&
+        (!FindFinalPathFunction() || (finalPath && folder && IsInByName(*finalPath, *folder)));
+    const bool isReady =
+        isPlain && (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
+                            : SetEndOfFile(file.Get()));
     if (!isReady)
     {
         file.Reset();

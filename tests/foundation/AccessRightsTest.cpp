@@ -40,18 +40,21 @@ TEST(AccessRights, OnlyAdministratorsChangeWhatTheyRun)
 TEST(AccessRights, GrantsAreTheNarrowestThatKeepTheProgramsWorking)
 {
     // Users write the settings' bytes, but may neither delete them nor change who may.
-    EXPECT_THAT(OthersRights(rights::kSharedFile),
-                ElementsAre(Pair("BU", FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES)));
+    EXPECT_THAT(
+        OthersRights(rights::kSharedFile),
+        ElementsAre(Pair("BU", FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES)));
     EXPECT_THAT(OthersRights(rights::kUserCounterKey, true), ElementsAre(Pair("BU", KEY_SET_VALUE)));
-    EXPECT_THAT(OthersRights(rights::kSharedFolder), ElementsAre(Pair("WD", (STANDARD_RIGHTS_ALL | SPECIFIC_RIGHTS_ALL) & ~kReadAndRun)));
+    EXPECT_THAT(OthersRights(rights::kSharedFolder),
+                ElementsAre(Pair("WD", (STANDARD_RIGHTS_ALL | SPECIFIC_RIGHTS_ALL) & ~kReadAndRun)));
 }
 
 TEST(AccessRights, AKeyKeepsWhatItIsGiven)
 {
     constexpr const char* kKey = "Software\\Kestwyn Test Rights";
     UniqueKey key;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(), nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(), nullptr),
+        ERROR_SUCCESS);
     EXPECT_EQ(GiveKeyRights(HKEY_CURRENT_USER, kKey, rights::kUserCounterKey, true), ERROR_SUCCESS);
     EXPECT_THAT(FindOthersRightsOfKey(HKEY_CURRENT_USER, kKey), ElementsAre(Pair("BU", KEY_SET_VALUE)));
     EXPECT_EQ(GiveKeyRights(HKEY_CURRENT_USER, "Software\\Kestwyn Test Missing", rights::kProductKey, true),

@@ -269,8 +269,9 @@ TEST_F(Store, TakesBackTheKeysThatAnEarlierVersionOpenedToEveryone)
     for (const char* subkey : {"", "\\IniFilePath", "\\Lists", "\\Lists\\Entry_0000"})
     {
         UniqueKey key;
-        ASSERT_EQ(RegCreateKeyExA(kMachine, Key(subkey), 0, nullptr, 0, WRITE_DAC, nullptr, key.Put(), nullptr),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyExA(kMachine, Key(subkey), 0, nullptr, 0, WRITE_DAC, nullptr, key.Put(), nullptr),
+            ERROR_SUCCESS);
         ASSERT_EQ(SetSecurityInfo(key.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr,
                                   nullptr, nullptr),
                   ERROR_SUCCESS);

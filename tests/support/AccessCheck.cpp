@@ -13,8 +13,8 @@ namespace
 std::string GetShortName(PSID sid)
 {
     constexpr std::pair<const char*, const char*> kWellKnown[] = {
-        {"S-1-5-18", "SY"}, {"S-1-5-32-544", "BA"}, {"S-1-3-0", "CO"},
-        {"S-1-5-32-545", "BU"}, {"S-1-1-0", "WD"}, {"S-1-5-11", "AU"},
+        {"S-1-5-18", "SY"},     {"S-1-5-32-544", "BA"}, {"S-1-3-0", "CO"},
+        {"S-1-5-32-545", "BU"}, {"S-1-1-0", "WD"},      {"S-1-5-11", "AU"},
     };
     LocalPtr<char> text;
     if (!ConvertSidToStringSidA(sid, text.Put()))
@@ -29,10 +29,12 @@ std::string GetShortName(PSID sid)
 
 } // namespace
 
-const GENERIC_MAPPING kFileRights = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+const GENERIC_MAPPING kFileRights = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE,
+                                     FILE_ALL_ACCESS};
 const GENERIC_MAPPING kKeyRights = {KEY_READ, KEY_WRITE, KEY_EXECUTE, KEY_ALL_ACCESS};
 
-std::map<std::string, DWORD> FindOthersRights(const void* descriptor, DWORD readRights, GENERIC_MAPPING mapping)
+std::map<std::string, DWORD> FindOthersRights(const void* descriptor, DWORD readRights,
+                                              GENERIC_MAPPING mapping)
 {
     BOOL present = FALSE;
     BOOL defaulted = FALSE;
@@ -63,8 +65,8 @@ std::map<std::string, DWORD> FindOthersRightsOfKey(HKEY root, const char* path)
     UniqueKey key;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (RegOpenKeyExA(root, path, 0, READ_CONTROL, key.Put()) != ERROR_SUCCESS ||
-        GetSecurityInfo(key.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr,
-                        &descriptor) != ERROR_SUCCESS)
+        GetSecurityInfo(key.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                        nullptr, &descriptor) != ERROR_SUCCESS)
         return {{"unreadable", 0}};
     const LocalPtr<void> owned(descriptor);
     return FindOthersRights(owned.Get(), KEY_READ, kKeyRights);

@@ -9,7 +9,8 @@
 // object do beyond reading and running: the rights of each entry by its trustee's short name ("BU" for
 // the users, "WD" for everyone, or the SID's text), with generic rights mapped as for files or keys. No
 // access list at all lets everyone do everything.
-std::map<std::string, DWORD> FindOthersRights(const void* descriptor, DWORD readRights, GENERIC_MAPPING mapping);
+std::map<std::string, DWORD> FindOthersRights(const void* descriptor, DWORD readRights,
+                                              GENERIC_MAPPING mapping);
 extern const GENERIC_MAPPING kFileRights;
 extern const GENERIC_MAPPING kKeyRights;
 

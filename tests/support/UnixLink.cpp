@@ -48,8 +48,8 @@ UnixLink::UnixLink(const char* path, const char* target)
     m_unixPath = GetUnixPath(link);
     CString unixTarget = GetUnixPath(target);
     unixTarget.TrimRight("/");
-    m_isMade = !m_unixPath.IsEmpty() && !unixTarget.IsEmpty() &&
-               CallSystem(kSymlink, unixTarget, m_unixPath) == 0;
+    m_isMade =
+        !m_unixPath.IsEmpty() && !unixTarget.IsEmpty() && CallSystem(kSymlink, unixTarget, m_unixPath) == 0;
 }
 
 UnixLink::~UnixLink()

@@ -34,8 +34,9 @@ DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdF
         if (FolderExists(folder))
             continue;
         const bool isFirst = !descriptor;
-        if (const char* text = isFirst ? ChooseNewFolderRights(GetPathFolder(folder), rights, GetProgramFilesFolder())
-                                       : nullptr)
+        if (const char* text =
+                isFirst ? ChooseNewFolderRights(GetPathFolder(folder), rights, GetProgramFilesFolder())
+                        : nullptr)
             descriptor = MakeSecurityDescriptor(text);
         SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
         if (!CreateDirectoryA(folder, isFirst && descriptor ? &security : nullptr))

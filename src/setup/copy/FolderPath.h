@@ -10,8 +10,8 @@ using PathList = std::list<BtString>;
 // Who may change a folder that the setup makes.
 enum class FolderRights
 {
-    kProgram, // Administrators and the system, as Program Files; users read and run it.
-    kShared,  // Every user: the data folder, which holds their pictures, databases and logs.
+    kProgram,   // Administrators and the system, as Program Files; users read and run it.
+    kShared,    // Every user: the data folder, which holds their pictures, databases and logs.
     kInherited, // What the parent hands down, as the groups of the Programs menu have.
 };
 

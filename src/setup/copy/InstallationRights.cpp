@@ -44,7 +44,8 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
         const CString path = folder + name + (isFolder ? "\\" : "");
         if (!LiesInFolder(path, programFolder) || (!isFolder && !HasOneName(path)))
         {
-            Trace("       %s keeps its rights: it leads out of the program folder, or has another name", path);
+            Trace("       %s keeps its rights: it leads out of the program folder, or has another name",
+                  path);
             isProtected = false;
             continue;
         }
@@ -60,8 +61,8 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
 bool GrantSettingsFile(const CString& programFolder)
 {
     const CString settings = programFolder + kSettingsFile;
-    return !PathExists(settings) ||
-           (LiesInFolder(settings, programFolder) && HasOneName(settings) && Give(settings, rights::kSharedFile));
+    return !PathExists(settings) || (LiesInFolder(settings, programFolder) && HasOneName(settings) &&
+                                     Give(settings, rights::kSharedFile));
 }
 
 bool ProtectInstallationFolder(const CString& programFolder)

@@ -17,14 +17,15 @@ bool IsShortcutOrGroup(const CString& path)
 // The place that the path must lie in by its name, or null.
 const CString* FindPlaceOf(const CString& path, const InstallationPlaces& places)
 {
-    const auto holds = [&](const CString& folder) { return !folder.IsEmpty() && IsPathInFolder(path, folder); };
+    const auto holds = [&](const CString& folder)
+    { return !folder.IsEmpty() && IsPathInFolder(path, folder); };
     if (const auto folder = std::ranges::find_if(places.folders, holds); folder != places.folders.end())
         return &*folder;
     const auto shortcutFolder =
         std::ranges::find_if(places.shortcutFolders, [&](const CString& folder)
                              { return holds(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder); });
     return shortcutFolder != places.shortcutFolders.end() && IsShortcutOrGroup(path) ? &*shortcutFolder
-                                                                                    : nullptr;
+                                                                                     : nullptr;
 }
 
 } // namespace

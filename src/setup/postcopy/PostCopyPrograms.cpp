@@ -140,8 +140,8 @@ bool MayRunFrom(const CString& program, const InstallFolders& folders)
     const CString path = InProgramFolder(program, folders);
     const bool isInData = !folders.dataRoot.IsEmpty() && IsPathInFolder(path, folders.dataRoot);
     const bool isInProgramFolder = IsPathInFolder(path, folders.program);
-    if (!isInData ||
-        (isInProgramFolder && GetCanonicalPath(folders.dataRoot).GetLength() <= GetCanonicalPath(folders.program).GetLength()))
+    if (!isInData || (isInProgramFolder && GetCanonicalPath(folders.dataRoot).GetLength() <=
+                                               GetCanonicalPath(folders.program).GetLength()))
         return true;
     Trace(kTraceSource, "       %s is not run: it lies in the data folder, which every user may write", path);
     return false;

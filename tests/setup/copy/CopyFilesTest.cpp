@@ -186,7 +186,8 @@ TEST_F(CopyingPage, TheLogIsAppendedOnlyToAPlainFileOfItsOwnInTheDataFolder)
     const CString victim = m_setup.Path("Elsewhere\\victim.log");
     WriteWholeFile(victim, "another user's");
     MakeFolders(m_folders.log);
-    ASSERT_TRUE(CreateHardLinkA(m_folders.log + GetPathFileName(TraceLog::GetLogFilePath()), victim, nullptr));
+    ASSERT_TRUE(
+        CreateHardLinkA(m_folders.log + GetPathFileName(TraceLog::GetLogFilePath()), victim, nullptr));
     OfferOneFile();
     ASSERT_EQ(Run(), "FinishOK");
     EXPECT_EQ(ReadWholeFile(victim), "another user's");

@@ -8,11 +8,11 @@
 #include "setup/folders/FoldersFixture.h"
 #include "setup/pages/WizardSteps.h"
 #include "support/DialogOperator.h"
-#include "support/UnixLink.h"
-#include "support/library/CapturedLog.h"
 #include "support/PageRunner.h"
 #include "support/Screenshot.h"
+#include "support/UnixLink.h"
 #include "support/Wait.h"
+#include "support/library/CapturedLog.h"
 
 #include <optional>
 

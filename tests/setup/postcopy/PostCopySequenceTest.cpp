@@ -318,8 +318,8 @@ TEST_F(AfterTheCopy, AnUpgradeRemovesNothingBehindALinkInThePreviousInstallation
     if (!link)
         GTEST_SKIP() << "Links of the system below Wine are made only there.";
     const CString list = Path("Old\\KWUninstall.ini");
-    WriteWholeFile(list, ReadWholeFile(list) + ListOf({Path("Old\\Docs\\link\\victim"),
-                                                       Path("Old\\Docs\\link\\folder\\")}));
+    WriteWholeFile(list, ReadWholeFile(list) +
+                             ListOf({Path("Old\\Docs\\link\\victim"), Path("Old\\Docs\\link\\folder\\")}));
 
     ASSERT_EQ(Install(), "FinishOK");
 
