@@ -14,7 +14,7 @@
 namespace
 {
 
-// Whatever a Windows without access lists gives, which the setup cannot change.
+// Below it Windows gives a new folder the rights of Program Files; empty when it is unknown.
 CString GetProgramFilesFolder()
 {
     return ReadRegistryValueAsText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion",
@@ -23,24 +23,25 @@ CString GetProgramFilesFolder()
 }
 
 // Makes the folders of a full path from the given position on, which lies behind its drive or share.
-// Only the first new one gets rights of its own; those below it take them over.
+// Only the first new one gets rights of its own; those below it take them over. Where Windows has no
+// access lists, every folder gets what the system gives.
 DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdFolders, FolderRights rights)
 {
-    LocalPtr<void> descriptor;
+    bool hasMadeOne = false;
     while (position < path.GetLength())
     {
         const CString folder = path.Left(position) + path.Mid(position).SpanExcluding("\\");
         position = folder.GetLength() + 1;
         if (FolderExists(folder))
             continue;
-        const bool isFirst = !descriptor;
-        if (const char* text =
-                isFirst ? ChooseNewFolderRights(GetPathFolder(folder), rights, GetProgramFilesFolder())
-                        : nullptr)
-            descriptor = MakeSecurityDescriptor(text);
+        const char* const text =
+            hasMadeOne ? nullptr
+                       : ChooseNewFolderRights(GetPathFolder(folder), rights, GetProgramFilesFolder());
+        const LocalPtr<void> descriptor = text ? MakeSecurityDescriptor(text) : LocalPtr<void>();
         SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
-        if (!CreateDirectoryA(folder, isFirst && descriptor ? &security : nullptr))
+        if (!CreateDirectoryA(folder, descriptor ? &security : nullptr))
             return GetLastError();
+        hasMadeOne = true;
         if (createdFolders)
             createdFolders->push_back(folder);
     }
