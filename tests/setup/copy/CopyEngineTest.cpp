@@ -4,6 +4,7 @@
 #include "setup/archive/KWArc.h"
 #include "support/ArchiveParts.h"
 #include "support/Files.h"
+#include "support/UnixLink.h"
 #include "support/Wait.h"
 #include "support/library/CapturedLog.h"
 
@@ -212,6 +213,19 @@ TEST_P(CopyFromEither, AReplacementNeverWritesThroughALinkPlantedAfterTheSweep)
     ASSERT_EQ(Run(), "");
     EXPECT_EQ(ReadWholeFile(Target("older")), "new");
     EXPECT_EQ(ReadWholeFile(elsewhere), "another user's");
+}
+
+// An earlier version let every user write the program folder, and so put a link into it.
+TEST_P(CopyFromEither, CopiesNothingThroughALinkInTheProgramFolder)
+{
+    const TempFolder elsewhere;
+    MakeFolders(Target());
+    const UnixLink link(Target("Sub"), elsewhere.Path());
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    From({{"Sub\\a", "new"}}).QueueFileJob("Sub\\a");
+    EXPECT_THAT(Run(), HasSubstr(Target("Sub\\:\n").GetString()));
+    EXPECT_THAT(ReadFileTree(elsewhere.Path()), IsEmpty());
 }
 
 TEST_P(CopyFromEither, PausesAtALockedFileAndTriesItAgain)
