@@ -161,34 +161,51 @@ bool DeleteInFolder(const std::string& path, const std::string& folder)
     return MarkForDeletion(handle.Get(), canonicalPath, isFolder);
 }
 
-UniqueHandle OpenPlainFileToWrite(const std::string& path, bool appends)
+UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends)
 {
     constexpr DWORD kAccess = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
-    UniqueHandle file(CreateFileA(path.c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (file || GetLastError() != ERROR_FILE_EXISTS)
-        return file;
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    if (canonicalPath == canonicalFolder || !LiesInFolder(canonicalPath, canonicalFolder))
+    {
+        SetLastError(kRefused);
+        return {};
+    }
 
-    file.Reset(CreateFileA(path.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    UniqueHandle file(CreateFileA(canonicalPath.c_str(), kAccess | DELETE, FILE_SHARE_READ, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const bool isNew = static_cast<bool>(file);
+    if (!isNew && GetLastError() != ERROR_FILE_EXISTS)
+        return {};
+    if (!isNew)
+        file.Reset(CreateFileA(canonicalPath.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!file || !GetFileInformationByHandle(file.Get(), &info))
         return {};
-    const std::string canonical = GetCanonicalPath(path);
+
+    // Checked on the handle, not on the name: a folder on the way may have become a link since.
     const std::optional<std::string> finalPath = GetFinalPath(file.Get());
-    const std::optional<std::string> folder = GetResolvedPath(canonical.substr(0, canonical.rfind('\\')));
+    const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
+    const bool isInFolder =
+        !FindFinalPathFunction() || (finalPath && resolvedFolder && IsInByName(*finalPath, *resolvedFolder));
     const bool isPlain =
         !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-        info.nNumberOfLinks == 1 &&
-        (!FindFinalPathFunction() || (finalPath && folder && IsInByName(*finalPath, *folder)));
-    const bool isReady =
-        isPlain && (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
-                            : SetEndOfFile(file.Get()));
-    if (!isReady)
+        info.nNumberOfLinks == 1;
+    if (!isInFolder || !isPlain)
     {
+        // What this call made where it must not lie goes again.
+        if (isNew)
+            MarkForDeletion(file.Get(), canonicalPath, false);
         file.Reset();
         SetLastError(kRefused);
+        return file;
     }
+    const bool isReady =
+        isNew || (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
+                          : SetEndOfFile(file.Get()));
+    if (!isReady)
+        file.Reset();
     return file;
 }
 

@@ -32,10 +32,12 @@ bool LiesInFolder(const std::string& path, const std::string& folder);
 // ERROR_CANT_RESOLVE_FILENAME), missing or cannot go.
 bool DeleteInFolder(const std::string& path, const std::string& folder);
 
-// Opens a file to write where every user may have put something under its name: a new file when there
-// is none, else only a plain file of one name that is no reparse point and lies where its folder does,
-// at its end or emptied. Null otherwise, with GetLastError set; ERROR_CANT_RESOLVE_FILENAME when the
-// name holds something else.
-UniqueHandle OpenPlainFileToWrite(const std::string& path, bool appends);
+// Opens a file to write where every user may have put something under its name, when it lies in the
+// folder without a link below it: a new file when there is none, else only a plain file of one name that
+// is no reparse point, at its end or emptied. Where the handle leads is checked once it is open, so a
+// folder on the way that became a link in between does not count; a new file found out of place goes
+// again. Null otherwise, with GetLastError set; ERROR_CANT_RESOLVE_FILENAME when the name holds
+// something else, or the path leads out of the folder.
+UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends);
 
 } // namespace places

@@ -81,14 +81,14 @@ TEST_F(LinkedFolder, WritesOnlyANewFileOrAPlainOneOfASingleName)
     const UnixLink fileLink(place.Path("soft.log"), other.Path("target.txt"));
     WriteWholeFile(place.Path("plain.log"), "old ");
 
-    for (const char* name : {"hard.log", "soft.log"})
+    for (const char* name : {"hard.log", "soft.log", "link\\new.log", "..\\new.log"})
     {
-        EXPECT_FALSE(OpenPlainFileToWrite(Place(name), true)) << name;
+        EXPECT_FALSE(OpenPlainFileToWrite(Place(name), Place(), true)) << name;
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANT_RESOLVE_FILENAME)) << name;
     }
     for (const auto& [name, appends] : {std::pair("plain.log", true), std::pair("new.log", false)})
     {
-        const UniqueHandle file = OpenPlainFileToWrite(Place(name), appends);
+        const UniqueHandle file = OpenPlainFileToWrite(Place(name), Place(), appends);
         DWORD written = 0;
         EXPECT_TRUE(file && WriteFile(file.Get(), "new", 3, &written, nullptr)) << name;
     }
@@ -96,8 +96,9 @@ TEST_F(LinkedFolder, WritesOnlyANewFileOrAPlainOneOfASingleName)
     EXPECT_EQ(ReadWholeFile(place.Path("new.log")), "new");
     EXPECT_EQ(ReadWholeFile(other.Path("target.txt")), "another user's");
     EXPECT_EQ(ReadWholeFile(elsewhere.Path("file.txt")), "someone else's");
+    EXPECT_FALSE(Exists(elsewhere.Path("new.log")));
     // Emptied, not appended to.
-    EXPECT_TRUE(OpenPlainFileToWrite(Place("plain.log"), false));
+    EXPECT_TRUE(OpenPlainFileToWrite(Place("plain.log"), Place(), false));
     EXPECT_EQ(ReadWholeFile(place.Path("plain.log")), "");
 }
 

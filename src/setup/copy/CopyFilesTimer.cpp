@@ -39,7 +39,8 @@ void AppendLogTo(const CString& logFolder, const CString& dataFolder)
                      logFolder);
 
     TraceLog::FlushBuffers();
-    const UniqueHandle target = places::OpenPlainFileToWrite(targetPath.GetString(), true);
+    const UniqueHandle target =
+        places::OpenPlainFileToWrite(targetPath.GetString(), dataFolder.GetString(), true);
     if (!target)
         return Trace("       The log stays in %s: %s is no plain file of its own (%u)", logPath, targetPath,
                      GetLastError());
