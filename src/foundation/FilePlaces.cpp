@@ -122,6 +122,20 @@ bool LiesInFolder(const std::string& path, const std::string& folder)
     return resolvedFolder && resolvedDeepest && IsInByName(*resolvedDeepest, *resolvedFolder);
 }
 
+bool IsLink(const std::string& path)
+{
+    const std::string canonical = GetCanonicalPath(path);
+    const std::size_t end = canonical.rfind('\\');
+    if (IsMarkedAsLink(canonical))
+        return true;
+    if (end == std::string::npos || !FindFinalPathFunction())
+        return false;
+    const std::optional<std::string> resolved = GetResolvedPath(canonical);
+    const std::optional<std::string> resolvedParent = GetResolvedPath(canonical.substr(0, end + 1));
+    return resolved && resolvedParent &&
+           *resolved != GetCanonicalPath(*resolvedParent + '\\' + canonical.substr(end + 1));
+}
+
 bool DeleteInFolder(const std::string& path, const std::string& folder)
 {
     const bool isFolder = path.ends_with('\\');

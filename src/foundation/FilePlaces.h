@@ -26,6 +26,10 @@ bool IsPathInFolder(const std::string& path, const std::string& folder);
 // when every link on the way is followed. The folder itself may be reached through a link.
 bool LiesInFolder(const std::string& path, const std::string& folder);
 
+// Whether the file or folder that exists under the path is itself a link, marked as one or leading
+// elsewhere than its name says; what lies above it may be reached through links.
+bool IsLink(const std::string& path);
+
 // Deletes a file, or an empty folder if the path ends with a backslash, that lies in the folder: through
 // a handle opened on the name itself, so that a link goes and what it leads to stays, once the handle's
 // final path is seen to lie in the folder too. False when the path is refused (GetLastError then gives

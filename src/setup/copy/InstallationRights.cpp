@@ -1,6 +1,7 @@
 #include "setup/copy/InstallationRights.h"
 
 #include "foundation/AccessRights.h"
+#include "foundation/FilePlaces.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
@@ -44,9 +45,16 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
         const CString path = folder + name + (isFolder ? "\\" : "");
         if (!LiesInFolder(path, programFolder) || (!isFolder && !HasOneName(path)))
         {
-            Trace("       %s keeps its rights: it leads out of the program folder, or has another name",
-                  path);
-            isProtected = false;
+            // No setup makes a link or a second name: another user did, and could still change what it
+            // leads to. The name goes; what it leads to stays, with its rights.
+            if (DeleteInFolder(path, programFolder))
+                Trace("       %s is removed: it leads out of the program folder, or has another name", path);
+            else
+            {
+                Trace("       %s keeps its rights: it leads out of the program folder, or has another name",
+                      path);
+                isProtected = false;
+            }
             continue;
         }
         isProtected = Give(path, isFolder ? rights::kProgramFolder : rights::kProgramFile) && isProtected;
@@ -67,6 +75,12 @@ bool GrantSettingsFile(const CString& programFolder)
 
 bool ProtectInstallationFolder(const CString& programFolder)
 {
+    // Its rights would be given to whatever it leads to, and its owner could still lead it elsewhere.
+    if (places::IsLink(programFolder.GetString()))
+    {
+        Trace("       %s keeps its rights: it is a link", programFolder);
+        return false;
+    }
     Trace("       %s and all in it are given to the administrators", programFolder);
     bool isProtected = Give(programFolder, rights::kProgramFolder);
     isProtected = ProtectContents(programFolder, programFolder) && isProtected;

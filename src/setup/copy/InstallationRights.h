@@ -12,7 +12,8 @@
 bool GrantSettingsFile(const CString& programFolder);
 
 // Gives an earlier installation's program folder the rights of a new one, and everything in it what the
-// folder hands down, with the administrators as owner; then the settings file its grant. What lies
-// behind a link, or has a second name elsewhere, keeps its rights, and the log says so. True when
-// nothing in the folder is left that others may still change.
+// folder hands down, with the administrators as owner; then the settings file its grant. A link in it,
+// or a file with a second name elsewhere, which no setup makes, is removed (what it leads to stays), or
+// where it cannot be, keeps its rights; the log says which. A folder that is itself a link is left
+// whole. True when nothing in the folder is left that others may still change.
 bool ProtectInstallationFolder(const CString& programFolder);
