@@ -150,13 +150,18 @@ void RemoveUninstallEntries()
                                                             nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++index, size = sizeof name)
     {
-        char command[MAX_PATH + 2];
+        char command[2 * MAX_PATH];
         DWORD length = sizeof command;
         if (RegGetValueA(entries.Get(), name, "UninstallString", RRF_RT_REG_SZ, nullptr, command, &length) ==
             ERROR_SUCCESS)
         {
+            // The program alone, quoted or not, or before its arguments, such as /quiet.
+            char program[2 * MAX_PATH];
+            lstrcpyA(program, command);
+            PathUnquoteSpacesA(program);
+            PathRemoveArgsA(command);
             PathUnquoteSpacesA(command);
-            if (places::GetCanonicalPath(command) == self)
+            if (places::GetCanonicalPath(program) == self || places::GetCanonicalPath(command) == self)
                 own.push_back(name);
         }
     }

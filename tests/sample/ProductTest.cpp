@@ -107,6 +107,9 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     const std::string desktopShortcut = SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "Kestwyn Netra.lnk";
     ASSERT_TRUE(fs::exists(menuGroup + "Kestwyn Netra.lnk") && fs::exists(desktopShortcut));
     const std::vector<std::string> others = NameOthersFiles();
+    // A description may name the uninstaller with an argument.
+    SetRegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString",
+                    "\"C:\\My Kestwyn\\KWRemove.exe\" /quiet");
     // Nor is the COM server's code run to take back its registration: another user may have replaced it.
     const std::string server = std::string(kProgramFolder) + "PlugIns\\KWPictures.dll";
     ASSERT_TRUE(CopyFileA(BesideTestProgram("MarkingLibrary.dll"), server.c_str(), FALSE));
