@@ -1,11 +1,13 @@
 // KWRemove.exe, the sample's uninstaller: it removes what the setup's uninstall list names, and the
 // product's registry entries. The user's data stays. With /quiet it does not ask first.
 //
-// It runs as an administrator, and every user may write the program folder, the list and the settings
-// in it. So the list is only the program folder's own, and of what it names only what lies in the
-// program folder, and the shortcuts and groups below the Programs menu and the desktop, are removed.
-// No code from there is run.
+// It runs as an administrator. Every user may write the settings in the program folder, and an earlier
+// version let them write all of it. So the list is only the program folder's own, and of what it names
+// only what lies in the program folder, and the shortcuts and groups below the Programs menu and the
+// desktop, are removed, never through a link that leads elsewhere. No code from there is run.
 
+#include "foundation/FilePlaces.h"
+#include "framework/Handle.h"
 #include "product/Installation.h"
 
 #include <shlobj.h>
@@ -88,55 +90,28 @@ std::vector<std::string> FindShortcutFolders()
             FindShellFolder({{HKEY_CURRENT_USER, "Desktop", CSIDL_DESKTOPDIRECTORY}})};
 }
 
-// Full, with "." and ".." resolved and long names, in upper case, and without a final backslash; empty
-// when it cannot be made full.
-std::string GetCanonicalPath(const std::string& path)
-{
-    char buffer[MAX_PATH];
-    const DWORD fullLength = GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
-    if (!fullLength || fullLength >= MAX_PATH)
-        return "";
-    std::string canonical = buffer;
-    if (const DWORD length = GetLongPathNameA(canonical.c_str(), buffer, MAX_PATH);
-        length && length < MAX_PATH)
-        canonical = buffer;
-    CharUpperBuffA(canonical.data(), static_cast<DWORD>(canonical.size()));
-    if (canonical.ends_with('\\'))
-        canonical.pop_back();
-    return canonical;
-}
-
-// The folder itself, or what lies in it; a sibling whose name begins the same is not.
-bool IsPathInFolder(const std::string& path, const std::string& folder)
-{
-    const std::string canonicalPath = GetCanonicalPath(path);
-    const std::string canonicalFolder = GetCanonicalPath(folder);
-    return !canonicalFolder.empty() && !canonicalPath.empty() &&
-           (canonicalPath == canonicalFolder || canonicalPath.starts_with(canonicalFolder + '\\'));
-}
-
 // Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
 bool MayRemove(const std::string& path, const std::string& programFolder,
                const std::vector<std::string>& shortcutFolders)
 {
-    if (IsPathInFolder(path, programFolder))
-        return true;
+    if (places::IsPathInFolder(path, programFolder))
+        return places::LiesInFolder(path, programFolder);
     const bool isShortcutOrGroup =
         path.ends_with('\\') || !lstrcmpiA(PathFindExtensionA(path.c_str()), ".lnk");
     return isShortcutOrGroup &&
            std::ranges::any_of(shortcutFolders,
-                               [&](const std::string& folder) {
-                                   return IsPathInFolder(path, folder) &&
-                                          GetCanonicalPath(path) != GetCanonicalPath(folder);
+                               [&](const std::string& folder)
+                               {
+                                   return places::LiesInFolder(path, folder) &&
+                                          places::GetCanonicalPath(path) != places::GetCanonicalPath(folder);
                                });
 }
 
 // Whatever the settings' KWUninstall says, the list is the program folder's own.
-Paths ReadInstalledPaths(const std::string& programFolder)
+Paths ReadInstalledPaths(const std::string& programFolder, const std::vector<std::string>& shortcutFolders)
 {
     const std::string listPath = programFolder + "KWUninstall.ini";
     Paths paths{listPath, programFolder + "Ambro.ini", programFolder + "Ambro.ini.bak"};
-    const std::vector<std::string> shortcutFolders = FindShortcutFolders();
     std::ifstream list(listPath);
     for (std::string line; std::getline(list, line);)
     {
@@ -146,12 +121,52 @@ Paths ReadInstalledPaths(const std::string& programFolder)
     return paths;
 }
 
-// What is in use, as this program is, goes when Windows next starts. A folder goes only when empty.
-void Remove(const std::string& path)
+// Of the place that holds it, which MayRemove found. What is in use, as this program is, goes when Windows
+// next starts. A folder goes only when empty.
+void Remove(const std::string& path, const std::string& programFolder,
+            const std::vector<std::string>& shortcutFolders)
 {
-    if (!(path.ends_with('\\') ? RemoveDirectoryA : DeleteFileA)(path.c_str()) &&
+    const auto holder = std::ranges::find_if(
+        shortcutFolders, [&](const std::string& folder) { return places::IsPathInFolder(path, folder); });
+    const std::string& place = places::IsPathInFolder(path, programFolder) || holder == shortcutFolders.end()
+                                   ? programFolder
+                                   : *holder;
+    if (!places::DeleteInFolder(path, place) && GetLastError() != ERROR_CANT_RESOLVE_FILENAME &&
         PathFileExistsA(path.c_str()))
         MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+}
+
+// The entries of Windows' installed programs that name this uninstaller as theirs. The settings name the
+// setup's entry by its title, but every user may write them, so the title counts for nothing.
+void RemoveUninstallEntries()
+{
+    UniqueKey entries;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKeys, 0, KEY_READ, entries.Put()) != ERROR_SUCCESS)
+        return;
+    const std::string self = places::GetCanonicalPath(GetModulePath(nullptr));
+    std::vector<std::string> own;
+    char name[MAX_PATH];
+    for (DWORD index = 0, size = sizeof name; RegEnumKeyExA(entries.Get(), index, name, &size, nullptr,
+                                                            nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         ++index, size = sizeof name)
+    {
+        char command[2 * MAX_PATH];
+        DWORD length = sizeof command;
+        if (RegGetValueA(entries.Get(), name, "UninstallString", RRF_RT_REG_SZ, nullptr, command, &length) ==
+            ERROR_SUCCESS)
+        {
+            // The program alone, quoted or not, or before its arguments, such as /quiet.
+            char program[2 * MAX_PATH];
+            lstrcpyA(program, command);
+            PathUnquoteSpacesA(program);
+            PathRemoveArgsA(command);
+            PathUnquoteSpacesA(command);
+            if (places::GetCanonicalPath(program) == self || places::GetCanonicalPath(command) == self)
+                own.push_back(name);
+        }
+    }
+    for (const std::string& entry : own)
+        RegDeleteKeyA(entries.Get(), entry.c_str());
 }
 
 } // namespace
@@ -162,13 +177,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     if (folder.empty() || (std::string(commandLine) != "/quiet" && !UserAgrees()))
         return EXIT_FAILURE;
 
-    const std::string uninstallKey = kUninstallKeys + GetSetting("Viewer", "Title");
     // Not through the server's own code: every user may have put another file in its place.
     SHDeleteKeyA(HKEY_CLASSES_ROOT, GetPictureListClassKey().c_str());
-    for (const std::string& path : ReadInstalledPaths(folder))
-        Remove(path);
-    if (uninstallKey != kUninstallKeys)
-        RegDeleteKeyA(HKEY_LOCAL_MACHINE, uninstallKey.c_str());
+    const std::vector<std::string> shortcutFolders = FindShortcutFolders();
+    for (const std::string& path : ReadInstalledPaths(folder, shortcutFolders))
+        Remove(path, folder, shortcutFolders);
+    RemoveUninstallEntries();
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, kProductKey);
     return EXIT_SUCCESS;
 }

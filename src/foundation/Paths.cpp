@@ -1,5 +1,7 @@
 #include "foundation/Paths.h"
 
+#include "foundation/FilePlaces.h"
+
 #include "framework/Handle.h"
 #include "framework/Modules.h"
 
@@ -116,23 +118,26 @@ bool FolderExists(const char* path)
 
 CString GetCanonicalPath(const char* path)
 {
+    if (const std::string canonical = places::GetCanonicalPath(path); !canonical.empty())
+        return canonical.c_str();
     CString canonical = path;
-    char buffer[MAX_PATH];
-    if (const DWORD length = GetFullPathNameA(canonical, MAX_PATH, buffer, nullptr);
-        length && length < MAX_PATH)
-        canonical = buffer;
-    if (const DWORD length = GetLongPathNameA(canonical, buffer, MAX_PATH); length && length < MAX_PATH)
-        canonical = buffer;
     canonical.MakeUpper();
     return WithoutBackslash(canonical);
 }
 
 bool IsPathInFolder(const char* path, const char* folder)
 {
-    const CString canonicalPath = GetCanonicalPath(path);
-    const CString canonicalFolder = GetCanonicalPath(folder);
-    return !canonicalFolder.IsEmpty() && (canonicalPath == canonicalFolder ||
-                                          canonicalPath.View().starts_with((canonicalFolder + '\\').View()));
+    return places::IsPathInFolder(path, folder);
+}
+
+bool LiesInFolder(const char* path, const char* folder)
+{
+    return places::LiesInFolder(path, folder);
+}
+
+bool DeleteInFolder(const char* path, const char* folder)
+{
+    return places::DeleteInFolder(path, folder);
 }
 
 CString QuotePath(const char* path)

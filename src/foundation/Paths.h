@@ -50,6 +50,13 @@ CString GetCanonicalPath(const char* path);
 // Whether the path is the folder itself or lies in it, after "." and ".." are resolved.
 bool IsPathInFolder(const char* path, const char* folder);
 
+// The same, and reached through no link below the folder (foundation/FilePlaces.h).
+bool LiesInFolder(const char* path, const char* folder);
+
+// Deletes a file, or an empty folder if the path ends with a backslash, that lies in the folder,
+// without following a link (foundation/FilePlaces.h). False, with GetLastError set, when it does not.
+bool DeleteInFolder(const char* path, const char* folder);
+
 // A program's or document's path as one word of a command, whatever blanks it holds.
 CString QuotePath(const char* path);
 

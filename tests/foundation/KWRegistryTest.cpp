@@ -2,11 +2,18 @@
 
 #include "foundation/store/KWRegistryMFC.h"
 #include "framework/ScopeGuard.h"
+#include "support/AccessCheck.h"
 #include "support/Files.h"
 #include "support/ProductDescription.h"
 #include "support/ScratchRegistry.h"
 
 #include <gmock/gmock.h>
+
+#include <aclapi.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 namespace
 {
@@ -244,6 +251,42 @@ TEST_F(Store, APerUserCallThatIsRefusedDrawsNoNumber)
 
     EXPECT_EQ(m_store.SetUserString("S", "K", "x"), 0);
     EXPECT_TRUE(drawn());
+}
+
+TEST_F(Store, UsersSetTheCounterOfUsersAndNothingElseBelowTheMachinesKey)
+{
+    EXPECT_EQ(m_store.SetIniFilePath(m_folder.Path()), 0);
+    EXPECT_EQ(m_store.ListAddString(kMachine, "Lists", "Entry", "x"), 0);
+    EXPECT_EQ(m_store.SetUserLong("S", "K", 1), 0);
+    EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key("\\IniFilePath")), IsEmpty());
+    EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key("\\Lists\\Entry_0000")), IsEmpty());
+    EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key("\\LastUser")), ElementsAre(Pair("BU", KEY_SET_VALUE)));
+}
+
+TEST_F(Store, TakesBackTheKeysThatAnEarlierVersionOpenedToEveryone)
+{
+    // What earlier versions made: keys without an access list.
+    for (const char* subkey : {"", "\\IniFilePath", "\\Lists", "\\Lists\\Entry_0000"})
+    {
+        UniqueKey key;
+        ASSERT_EQ(
+            RegCreateKeyExA(kMachine, Key(subkey), 0, nullptr, 0, WRITE_DAC, nullptr, key.Put(), nullptr),
+            ERROR_SUCCESS);
+        ASSERT_EQ(SetSecurityInfo(key.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                  nullptr, nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_THAT(FindOthersRightsOfKey(kMachine, Key(subkey)), ElementsAre(Pair("WD", GENERIC_ALL)));
+    }
+
+    EXPECT_EQ(m_store.ProtectProductKeys(), 0);
+    for (const char* subkey : {"", "\\IniFilePath", "\\Lists", "\\Lists\\Entry_0000"})
+        EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key(subkey)), IsEmpty()) << subkey;
+    EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key("\\LastUser")), ElementsAre(Pair("BU", KEY_SET_VALUE)));
+    // No one has been counted: the first user is still number 1, and a counter that is there stays.
+    EXPECT_EQ(m_store.SetUserLong("S", "K", 1), 0);
+    EXPECT_EQ(GetRegistryText(kMachine, Key("\\LastUser"), nullptr), "0001");
+    EXPECT_EQ(m_store.ProtectProductKeys(), 0);
+    EXPECT_EQ(GetRegistryText(kMachine, Key("\\LastUser"), nullptr), "0001");
 }
 
 TEST_F(Store, RegistryTextsAreKeptOnRequestAndNeverOverrunABuffer)

@@ -3,6 +3,7 @@
 #include "support/ChildProcess.h"
 #include "support/DataAccess.h"
 #include "support/Files.h"
+#include "support/ScratchRegistry.h"
 #include "support/Screenshot.h"
 #include "support/Wait.h"
 #include "support/WizardDriver.h"
@@ -21,6 +22,8 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr const char* kProgramFolder = "C:\\My Kestwyn\\";
+constexpr const char* kOthersUninstallKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Other Program";
 constexpr const char* kServerKey = "Software\\Classes\\CLSID\\{6B1F4C52-93D7-4E0A-A45E-2C817D30F916}";
 
 bool HasMachineKey(const char* path)
@@ -66,6 +69,11 @@ std::vector<std::string> NameOthersFiles()
         << desktop << "\r\n";
     std::vector<std::string> kept = others;
     kept.push_back(desktop);
+
+    // And names another program's entry among the installed programs as the product's.
+    SetRegistryText(HKEY_LOCAL_MACHINE, kOthersUninstallKey, "UninstallString", "\"C:\\Others\\remove.exe\"");
+    WritePrivateProfileStringA("KWGallery_#_Viewer", "Title", "Other Program",
+                               (std::string(kProgramFolder) + "Ambro.ini").c_str());
     return kept;
 }
 
@@ -99,6 +107,9 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     const std::string desktopShortcut = SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "Kestwyn Netra.lnk";
     ASSERT_TRUE(fs::exists(menuGroup + "Kestwyn Netra.lnk") && fs::exists(desktopShortcut));
     const std::vector<std::string> others = NameOthersFiles();
+    // A description may name the uninstaller with an argument.
+    SetRegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString",
+                    "\"C:\\My Kestwyn\\KWRemove.exe\" /quiet");
     // Nor is the COM server's code run to take back its registration: another user may have replaced it.
     const std::string server = std::string(kProgramFolder) + "PlugIns\\KWPictures.dll";
     ASSERT_TRUE(CopyFileA(BesideTestProgram("MarkingLibrary.dll"), server.c_str(), FALSE));
@@ -113,6 +124,7 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     EXPECT_FALSE(fs::exists(server + ".ran"));
     EXPECT_FALSE(HasMachineKey(kServerKey));
     EXPECT_FALSE(HasMachineKey(kUninstallKey));
+    EXPECT_TRUE(HasMachineKey(kOthersUninstallKey));
     EXPECT_TRUE(fs::exists("C:\\My Data\\Galleries\\Starter\\Dusk.jpg"));
 }
 

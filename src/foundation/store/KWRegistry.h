@@ -102,6 +102,12 @@ public:
     // Copies the ini file over its backup, which no other operation does once there is one.
     [[nodiscard]] int RefreshBackup();
 
+    // Gives the machine's product key and every key below it to the administrators, as the setup makes
+    // them now, with the counter of users as the one value that users set; makes that counter when it
+    // is missing (foundation/AccessRights.h). Keys of an earlier version let every user write them.
+    // 0; -4 when a key could not be given its rights; -10.
+    [[nodiscard]] int ProtectProductKeys();
+
 private:
     int ResolveIniFile();
     int PrepareIniAccess(const char* section, const char* key);

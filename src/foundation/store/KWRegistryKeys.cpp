@@ -2,6 +2,7 @@
 
 #include "foundation/store/KWRegistry.h"
 
+#include "foundation/AccessRights.h"
 #include "foundation/store/RegistryKeys.h"
 #include "framework/Handle.h"
 
@@ -14,26 +15,37 @@
 namespace
 {
 
-// Makes or opens a key that every user may write: the family's programs run without the rights of
-// the setup, and still keep their lists and the last user number below the machine's key.
-UniqueKey CreateKeyForEveryone(HKEY root, const char* path)
+// The one value below the machine's product key that the family's programs write as ordinary users:
+// the number of the last Windows user who ran one of them, which the next new user counts on from.
+constexpr const char* kLastUserKey = "LastUser";
+
+// Opens a key to set its value, or makes it. Only the administrators change what the setup registers, as
+// they do the rest of the machine's software keys, so a new key takes over its parent's rights; the
+// counter of users alone lets users set its value, and opening it asks for no more than that.
+UniqueKey OpenKeyToSetValue(HKEY root, const char* path, bool isUserCounter)
 {
-    const HMODULE security = GetModuleHandleA("ADVAPI32.DLL");
-    const auto initialize =
-        GetFunction<decltype(InitializeSecurityDescriptor)>(security, "InitializeSecurityDescriptor");
-    const auto setAccessList =
-        GetFunction<decltype(SetSecurityDescriptorDacl)>(security, "SetSecurityDescriptorDacl");
-
-    SECURITY_DESCRIPTOR descriptor;
-    SECURITY_ATTRIBUTES attributes = {sizeof attributes, nullptr, TRUE};
-    if (initialize && setAccessList && initialize(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
-        setAccessList(&descriptor, TRUE, nullptr, FALSE))
-        attributes.lpSecurityDescriptor = &descriptor;
-
     UniqueKey key;
-    RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, &attributes, key.Put(),
-                    nullptr);
+    if (RegOpenKeyExA(root, path, 0, KEY_SET_VALUE, key.Put()) == ERROR_SUCCESS)
+        return key;
+
+    DWORD disposition = 0;
+    RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, key.Put(),
+                    &disposition);
+    if (key && isUserCounter && disposition == REG_CREATED_NEW_KEY)
+        GiveKeyRights(root, path, rights::kUserCounterKey, false);
     return key;
+}
+
+// True when the key, if there is one, and every key below it got the rights.
+bool ProtectKeyTree(const CString& path)
+{
+    UniqueKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_ENUMERATE_SUB_KEYS, key.Put()) != ERROR_SUCCESS)
+        return true;
+    bool isProtected = GiveKeyRights(HKEY_LOCAL_MACHINE, path, rights::kProductKey, true) == ERROR_SUCCESS;
+    for (const CString& name : GetSubkeyNames(key.Get()))
+        isProtected = ProtectKeyTree(path + '\\' + name) && isProtected;
+    return isProtected;
 }
 
 CString ListEntryKey(const char* subkey, const char* name, int index)
@@ -102,7 +114,8 @@ int KWRegistry::RegSetString(HKEY root, const char* subkey, const char* value, b
     if (BtString existing; keepExisting && RegGetString(root, subkey, &existing) == kOk)
         return kExistingKept;
 
-    const UniqueKey key = CreateKeyForEveryone(root, RegistryPath(subkey));
+    const bool isUserCounter = root == HKEY_LOCAL_MACHINE && !lstrcmpiA(subkey, kLastUserKey);
+    const UniqueKey key = OpenKeyToSetValue(root, RegistryPath(subkey), isUserCounter);
     if (!key)
         return kKeyNotCreated;
     const LSTATUS status =
@@ -164,16 +177,32 @@ int KWRegistry::DeleteProductKeys()
     return kOk;
 }
 
+int KWRegistry::ProtectProductKeys()
+{
+    if (!m_initialized)
+        return kNotInitialized;
+    if (m_productKey.SpanIncluding("\\") == m_productKey)
+        return kOk; // The product's key would be all of "Software".
+
+    bool isProtected = ProtectKeyTree(RegistryPath(""));
+    // No one has been counted yet: the first user becomes number 1, as without a counter.
+    if (RegSetString(HKEY_LOCAL_MACHINE, kLastUserKey, "0000", true) == kExistingKept)
+        isProtected = GiveKeyRights(HKEY_LOCAL_MACHINE, RegistryPath(kLastUserKey), rights::kUserCounterKey,
+                                    true) == ERROR_SUCCESS &&
+                      isProtected;
+    return isProtected ? kOk : kKeyNotWritable;
+}
+
 CString KWRegistry::ObtainUserNumber()
 {
     char digits[sizeof "0001"];
     if (RegGetStringBuf(HKEY_CURRENT_USER, "User", digits, sizeof digits) == kOk)
         return digits;
 
-    const bool hasLast = RegGetStringBuf(HKEY_LOCAL_MACHINE, "LastUser", digits, sizeof digits) == kOk;
+    const bool hasLast = RegGetStringBuf(HKEY_LOCAL_MACHINE, kLastUserKey, digits, sizeof digits) == kOk;
     const CString number = Formatted("%.4d", hasLast ? std::atoi(digits) + 1 : 1);
     // A number that cannot be kept is drawn anew next time; the store logs nothing.
-    static_cast<void>(RegSetString(HKEY_LOCAL_MACHINE, "LastUser", number, false));
+    static_cast<void>(RegSetString(HKEY_LOCAL_MACHINE, kLastUserKey, number, false));
     static_cast<void>(RegSetString(HKEY_CURRENT_USER, "User", number, false));
     return number;
 }

@@ -16,7 +16,7 @@ bool IsFileInUse(const char* path, DWORD access)
 }
 
 CopyEngine::CopyEngine(CopyRoute route, PathList& createdFolders)
-    : m_route(std::move(route)), m_copier(createdFolders, m_stop.get_token())
+    : m_route(std::move(route)), m_copier(createdFolders, m_stop.get_token(), m_route.programFolder)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "Controls/messagebox/LVXMessageBox.h"
 #include "foundation/CheckedFormat.h"
+#include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/ScopeGuard.h"
 #include "setup/copy/EarlierGallery.h"
@@ -69,7 +70,8 @@ CopyFiles::CopyFiles(const PageArguments& arguments)
     {
         // The copy tells of a folder that it cannot write to.
         TraceDropped(MakeDirPath(m_folders.program, &g_CreatedFolders), "MakeDirPath", m_folders.program);
-        TraceDropped(MakeDirPath(m_folders.dataRoot, &g_CreatedFolders), "MakeDirPath", m_folders.dataRoot);
+        TraceDropped(MakeDirPath(m_folders.dataRoot, &g_CreatedFolders, FolderRights::kShared), "MakeDirPath",
+                     m_folders.dataRoot);
     }
     InitWithSubclass();
     CentrePageOnBackground(*this);
@@ -146,7 +148,10 @@ bool CopyFiles::QueueSetupDescription()
     for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
     {
         const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
-        TraceDropped(MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr), "MakeDirPath", folder);
+        const bool isData = IsPathInFolder(folder, m_folders.dataRoot);
+        TraceDropped(MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr,
+                                 isData ? FolderRights::kShared : FolderRights::kProgram),
+                     "MakeDirPath", folder);
     }
 
     const std::vector<CString> folders = ReadSetupList(SetupSectionName("SetupDirs"), "Dir");

@@ -2,6 +2,7 @@
 
 #include "setup/copy/CopyFiles.h"
 
+#include "foundation/FilePlaces.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Exception.h"
@@ -19,21 +20,32 @@ namespace
 {
 
 // Appends the setup's log to its namesake among the product's logs, where a support request finds it.
-void AppendLogTo(const CString& logFolder)
+// Every user may write the data folder and may have put anything under that name, or named another
+// log folder in its ini file; then the log stays where it is, and says why.
+void AppendLogTo(const CString& logFolder, const CString& dataFolder)
 {
     const CString logPath = TraceLog::GetLogFilePath();
     const CString targetPath = WithBackslash(logFolder) + GetPathFileName(logPath);
     if (logFolder.IsEmpty() || targetPath.CompareNoCase(logPath) == 0)
         return;
+    if (!LiesInFolder(targetPath, dataFolder))
+        return Trace("       The log stays in %s: %s lies outside the data folder, or behind a link", logPath,
+                     logFolder);
 
     TraceLog::FlushBuffers();
+    const UniqueHandle target =
+        places::OpenPlainFileToWrite(targetPath.GetString(), dataFolder.GetString(), true);
+    if (!target)
+        return Trace("       The log stays in %s: %s is no plain file of its own (%u)", logPath, targetPath,
+                     GetLastError());
     try
     {
         CFile log(logPath, CFile::modeRead | CFile::shareDenyNone);
-        CFile target(targetPath, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
         std::vector<char> text(log.GetLength());
-        target.SeekToEnd();
-        target.Write(text.data(), log.Read(text.data(), static_cast<UINT>(text.size())));
+        const UINT length = log.Read(text.data(), static_cast<UINT>(text.size()));
+        DWORD written = 0;
+        if (!WriteFile(target.Get(), text.data(), length, &written, nullptr) || written != length)
+            Trace("       The log was not copied in full: error %u", GetLastError());
     }
     catch (CFileException* caught)
     {
@@ -63,6 +75,6 @@ void CopyFiles::CompleteInstallation()
 
     // After an import that failed, the page has already asked for another, and that request wins.
     Trace("   --> CopyFiles FinishOK");
-    AppendLogTo(m_folders.log);
+    AppendLogTo(m_folders.log, m_folders.dataRoot);
     Goto("FinishOK", g_StartCommand);
 }

@@ -208,8 +208,11 @@ CString DescribeFileError(const CString& path, DWORD error)
     return text;
 }
 
-FileCopier::FileCopier(PathList& createdFolders, std::stop_token stop)
-    : m_createdFolders(createdFolders), m_stop(std::move(stop)), m_buffer(kBufferSize)
+FileCopier::FileCopier(PathList& createdFolders, std::stop_token stop, CString programFolder)
+    : m_createdFolders(createdFolders),
+      m_programFolder(std::move(programFolder)),
+      m_stop(std::move(stop)),
+      m_buffer(kBufferSize)
 {
 }
 
@@ -302,6 +305,10 @@ void FileCopier::MakeFolder(const CString& folder)
 {
     if (folder == m_lastFolder)
         return;
+    // A folder that existed may be another user's, as earlier versions let every user write the program
+    // folder.
+    if (IsPathInFolder(folder, m_programFolder) && !LiesInFolder(folder, m_programFolder))
+        throw FileError{folder, ERROR_CANT_RESOLVE_FILENAME};
     if (const int error = MakeDirPath(folder, &m_createdFolders))
         throw FileError{folder, static_cast<DWORD>(error)};
     m_lastFolder = folder;
@@ -338,7 +345,10 @@ void FileCopier::RollBack()
     // A file that this run created and then came to again is listed twice and excused once.
     for (const BtString& file : std::exchange(m_createdFiles, {}))
     {
-        if (!m_existingFiles.extract(file.GetString()) && !DeleteFileA(file))
+        // Others, such as the shortcuts, lie elsewhere.
+        const bool isInProgramFolder = IsPathInFolder(file, m_programFolder);
+        if (!m_existingFiles.extract(file.GetString()) &&
+            !(isInProgramFolder ? DeleteInFolder(file, m_programFolder) : DeleteFileA(file)))
             TraceDropped(GetLastError(), "DeleteFileA", file);
     }
     RemoveCreatedFolders(m_createdFolders);

@@ -21,7 +21,8 @@ CString DescribeFileError(const CString& path, DWORD error);
 class FileCopier
 {
 public:
-    FileCopier(PathList& createdFolders, std::stop_token stop);
+    // A destination in the program folder is written, and taken back, only where no link leads out of it.
+    FileCopier(PathList& createdFolders, std::stop_token stop, CString programFolder);
 
     // True when the file was copied or did not need to be. After a failure the error text says why;
     // it is empty when the reason was a request to stop.
@@ -57,6 +58,7 @@ private:
     void Fill(HANDLE file, Source& source, const CString& destination);
 
     PathList& m_createdFolders;
+    const CString m_programFolder;
     PathList m_createdFiles;
     PathList m_keptFiles;
     std::multiset<CString> m_existingFiles; // Those of the list that were there before.

@@ -1,5 +1,7 @@
 #include "setup/copy/FolderPath.h"
 
+#include "components/SystemQueries.h"
+#include "foundation/AccessRights.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
@@ -7,39 +9,39 @@
 
 #include <windows.h>
 
-#include <sddl.h>
 #include <shlwapi.h>
 
 namespace
 {
 
-// Everyone gets GENERIC_ALL and all standard and specific rights, inherited by files and folders.
-constexpr const char* kOpenToEveryone = "D:(A;OICI;0x101FFFFF;;;WD)";
-
-// Null, which means default security, on a Windows that has no access lists.
-LocalPtr<void> MakeOpenDescriptor()
+// Below it Windows gives a new folder the rights of Program Files; empty when it is unknown.
+CString GetProgramFilesFolder()
 {
-    LocalPtr<void> descriptor;
-    const UniqueModule library(LoadLibraryA("Advapi32.dll"));
-    if (const auto convert = GetFunction<decltype(ConvertStringSecurityDescriptorToSecurityDescriptorA)>(
-            library.Get(), "ConvertStringSecurityDescriptorToSecurityDescriptorA"))
-        convert(kOpenToEveryone, SDDL_REVISION_1, descriptor.Put(), nullptr);
-    return descriptor;
+    return ReadRegistryValueAsText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion",
+                                   "ProgramFilesDir", MAX_PATH)
+        .value_or("");
 }
 
 // Makes the folders of a full path from the given position on, which lies behind its drive or share.
-DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdFolders)
+// Only the first new one gets rights of its own; those below it take them over. Where Windows has no
+// access lists, every folder gets what the system gives.
+DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdFolders, FolderRights rights)
 {
-    const LocalPtr<void> descriptor = MakeOpenDescriptor();
-    SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
+    bool hasMadeOne = false;
     while (position < path.GetLength())
     {
         const CString folder = path.Left(position) + path.Mid(position).SpanExcluding("\\");
         position = folder.GetLength() + 1;
         if (FolderExists(folder))
             continue;
-        if (!CreateDirectoryA(folder, &security))
+        const char* const text =
+            hasMadeOne ? nullptr
+                       : ChooseNewFolderRights(GetPathFolder(folder), rights, GetProgramFilesFolder());
+        const LocalPtr<void> descriptor = text ? MakeSecurityDescriptor(text) : LocalPtr<void>();
+        SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
+        if (!CreateDirectoryA(folder, descriptor ? &security : nullptr))
             return GetLastError();
+        hasMadeOne = true;
         if (createdFolders)
             createdFolders->push_back(folder);
     }
@@ -48,7 +50,14 @@ DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdF
 
 } // namespace
 
-int MakeDirPath(const char* path, PathList* createdFolders)
+const char* ChooseNewFolderRights(const char* parent, FolderRights rights, const char* programFiles)
+{
+    if (rights != FolderRights::kProgram)
+        return rights == FolderRights::kShared ? rights::kSharedFolder : nullptr;
+    return *programFiles && IsPathInFolder(parent, programFiles) ? nullptr : rights::kProgramFolder;
+}
+
+int MakeDirPath(const char* path, PathList* createdFolders, FolderRights rights)
 {
     if (FolderExists(path))
         return ERROR_SUCCESS;
@@ -61,7 +70,7 @@ int MakeDirPath(const char* path, PathList* createdFolders)
     if (!belowRoot || CString(belowRoot).Find(':') >= 0)
         return ERROR_BAD_PATHNAME;
     return static_cast<int>(
-        CreateDirectoryChain(fullPath, static_cast<int>(belowRoot - fullPath), createdFolders));
+        CreateDirectoryChain(fullPath, static_cast<int>(belowRoot - fullPath), createdFolders, rights));
 }
 
 void RemoveCreatedFolders(PathList& createdFolders)

@@ -2,11 +2,14 @@
 
 #include "framework/String.h"
 #include "setup/description/SetupKey.h"
+#include "setup/postcopy/InstalledFilesList.h"
 
 #include <vector>
 
-// Where an installation may have put something: its own folders, and the folders of its shortcuts.
-// Every user may write its settings and its uninstall list, so what they name is removed only here.
+// Where an installation may have put something: its own program folder and data folder, as this run
+// knows them, and the folders of its shortcuts. Every user may write its settings, its uninstall list
+// and the data folder's ini files, so what they name is removed only here, and never through a link
+// that leads out of these places.
 struct InstallationPlaces
 {
     std::vector<CString> folders;
@@ -14,11 +17,25 @@ struct InstallationPlaces
 
     // Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
     bool Hold(const CString& path) const;
+
+    // Deletes a file, or an empty folder if the path ends with a backslash, that the places hold,
+    // without following a link; false when it is not there, or is kept.
+    bool Remove(const CString& path) const;
 };
 
-// The program folder and the data folders of the folders, with the shell's folders of shortcuts.
+// The program folder and the data folder (which holds its fixed sub-folders), with the shell's folders
+// of shortcuts. The locations that the data folder's ini files name count for nothing.
 InstallationPlaces FindInstallationPlaces(const CString& programFolder, const InstallFolders& folders);
 
 // Whether the setup may remove what a list of the installation names there. When not, the log says
 // that the path is left.
 bool MayRemoveListedPath(const CString& path, const InstallationPlaces& places);
+
+// The error of a deletion or removal that failed, or 0 when that path names nothing any more, or a
+// folder that still holds something: neither is a failure.
+DWORD RemovalFailure(DWORD error);
+
+// Deletes the files and removes the folders that are empty by then, of those that the places hold.
+// What cannot be removed stays, and leaves a line in the log unless it is a folder that still holds
+// something.
+void DeletePaths(const PathSet& paths, const InstallationPlaces& places);

@@ -67,35 +67,6 @@ void WriteLines(CFile& file, const PathSet& lines)
 
 } // namespace
 
-void DeletePaths(const PathSet& paths)
-{
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path)
-    {
-        if (!path->View().ends_with('\\'))
-        {
-            if (!DeleteFileA(*path))
-                TraceDropped(RemovalFailure(GetLastError()), "DeleteFileA", *path);
-        }
-        else if (!RemoveDirectoryA(*path))
-        {
-            TraceDropped(RemovalFailure(GetLastError()), "RemoveDirectoryA", *path);
-        }
-    }
-}
-
-DWORD RemovalFailure(DWORD error)
-{
-    switch (error)
-    {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_DIR_NOT_EMPTY:
-        return ERROR_SUCCESS;
-    default:
-        return error;
-    }
-}
-
 InstalledFilesList::InstalledFilesList()
 {
     KWRegistry("KWGallery", nullptr).ReadIniString(kSection, kKey, &m_path);

@@ -11,14 +11,6 @@
 // Full paths in byte order. A folder ends with a backslash, so it stands before what it holds.
 using PathSet = std::set<CString>;
 
-// Deletes the files and removes the folders that are empty by then. What cannot be removed stays, and
-// leaves a line in the log unless it is a folder that still holds something.
-void DeletePaths(const PathSet& paths);
-
-// The error of a deletion or removal that failed, or 0 when that path names nothing any more, or a
-// folder that still holds something: neither is a failure.
-DWORD RemovalFailure(DWORD error);
-
 // The uninstall list: a text file with one line for each file and folder that an installation made.
 // Nothing is reported; every failure is the result false.
 class InstalledFilesList

@@ -3,6 +3,7 @@
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
+#include "setup/copy/InstallationRights.h"
 #include "setup/description/IniSection.h"
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/InstallationPlaces.h"
@@ -84,6 +85,8 @@ void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& fo
     for (const BtString& file : keptFiles)
         installed.emplace(file.GetString());
 
+    // Every user may have written it, as earlier versions made it, until now.
+    ProtectInstallationFolder(previousFolder);
     RemovePluginFolder(previousFolder + "PlugIns\\");
     const CString settingsFile = previousFolder + "Ambro.ini";
     PathSet obsolete = ReadPreviousPaths(settingsFile);
@@ -91,9 +94,8 @@ void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& fo
     // A backup left behind would bring the settings back, and keep the folder from being removed.
     obsolete.insert({settingsFile, settingsFile + ".bak"});
     DropPaths(obsolete, installed);
-    // Its data folders are the new installation's, or where g_PreviousDataPath says.
-    InstallationPlaces places = FindInstallationPlaces(previousFolder, folders);
-    places.folders.push_back(g_PreviousDataPath);
+    // Its data folder is the new installation's: where its settings say it was, every user may have said.
+    const InstallationPlaces places = FindInstallationPlaces(previousFolder, folders);
     DropForeignPaths(obsolete, places);
-    DeletePaths(obsolete);
+    DeletePaths(obsolete, places);
 }

@@ -134,6 +134,19 @@ CString DescribeFailures(ImportResultWord result)
 
 } // namespace
 
+bool MayRunFrom(const CString& program, const InstallFolders& folders)
+{
+    // A data folder that is the program folder, or holds it, is the administrators' there.
+    const CString path = InProgramFolder(program, folders);
+    const bool isInData = !folders.dataRoot.IsEmpty() && IsPathInFolder(path, folders.dataRoot);
+    const bool isInProgramFolder = IsPathInFolder(path, folders.program);
+    if (!isInData || (isInProgramFolder && GetCanonicalPath(folders.dataRoot).GetLength() <=
+                                               GetCanonicalPath(folders.program).GetLength()))
+        return true;
+    Trace(kTraceSource, "       %s is not run: it lies in the data folder, which every user may write", path);
+    return false;
+}
+
 std::vector<CString> FindPostCopyProgramFiles(const InstallFolders& folders)
 {
     std::vector<CString> files;
@@ -157,7 +170,10 @@ void PostCopyPrograms::RegisterComServers()
 {
     for (const auto& [key, name] : ReadComServers())
     {
-        if (!RegisterComServer(key, WithSetupVariables(name, m_folders)))
+        const CString library = WithSetupVariables(name, m_folders);
+        if (!MayRunFrom(library, m_folders))
+            continue;
+        if (!RegisterComServer(key, library))
             break;
     }
     m_progress.Show(kServersRegistered);
@@ -189,7 +205,7 @@ void PostCopyPrograms::StartServices()
     m_progress.ShowBarOnly(kStartingServices);
 }
 
-void PostCopyPrograms::RunService(const Program& program)
+void PostCopyPrograms::RunService(const Program& program) const
 {
     const CString path = SplitCommand(program.command).program;
     if (!FindRunningProgram({GetPathFileName(path)}).IsEmpty())
@@ -261,8 +277,10 @@ std::vector<PostCopyPrograms::Program> PostCopyPrograms::ReadPrograms(const char
     return programs;
 }
 
-UniqueHandle PostCopyPrograms::Start(const Program& program)
+UniqueHandle PostCopyPrograms::Start(const Program& program) const
 {
+    if (!MayRunFrom(SplitCommand(program.command).program, m_folders))
+        return {};
     StartedProgram started = StartProgram(nullptr, program.command);
     if (started.process)
         Trace(kTraceSource, "CopyFiles->Started %s %s PID=%X", program.key, program.command, started.id);

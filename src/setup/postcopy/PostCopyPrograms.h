@@ -9,6 +9,11 @@
 
 class CopyFiles;
 
+// False, with a line in the log, when the program or library lies in the data folder: every user may
+// write there, so nothing that the setup runs or loads may come from it. A data folder that is the
+// program folder, or holds it, does not count.
+bool MayRunFrom(const CString& program, const InstallFolders& folders);
+
 // The files that the steps below run or load, a name without a folder taken in the program folder:
 // each program of "Run", "ServiceOn" and "RunConfirmedFinish", also with ".exe" when it has no
 // extension, and each COM server of "Svr" for this system.
@@ -46,8 +51,8 @@ private:
     };
 
     std::vector<Program> ReadPrograms(const char* stem) const;
-    static UniqueHandle Start(const Program& program);
-    static void RunService(const Program& program);
+    UniqueHandle Start(const Program& program) const;
+    void RunService(const Program& program) const;
     void WaitInRunLoop(HANDLE process);
     bool JudgeImport(const Program& program);
     void GiveUpAfterImport();

@@ -9,6 +9,7 @@
 #include "framework/Handle.h"
 #include "setup/copy/CopyFiles.h"
 #include "setup/copy/FileCopier.h"
+#include "setup/copy/InstallationRights.h"
 #include "setup/description/ProductNames.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
@@ -88,9 +89,12 @@ bool PostCopySequence::Run()
 {
     m_progress.Show(kStarted);
     TraceDropped(g_ProductStore.SetIniFilePath(m_folders.program), "SetIniFilePath", m_folders.program);
+    TraceDropped(g_ProductStore.ProtectProductKeys(), "ProtectProductKeys");
     TakeOverListedSettings();
     LoadUninstallList();
     g_StartCommand = Expand(ReadSetupInfo("StartCommand"));
+    if (!MayRunFrom(SplitCommand(QuoteProgram(g_StartCommand)).program, m_folders))
+        g_StartCommand.Empty();
     RemoveOldShortcuts();
     MakeShortcuts();
     RegisterUninstaller();
@@ -105,6 +109,8 @@ bool PostCopySequence::Run()
     }
     RegisterPluginFolder();
     TraceDropped(g_ProductStore.FlushIni(), "FlushIni");
+    if (!GrantSettingsFile(m_folders.program))
+        Trace("       The settings in %s may not be written by every user", m_folders.program);
 
     const CurrentFolderScope inProgramFolder(m_folders.program);
     PostCopyPrograms programs(m_page, m_folders, m_progress);
@@ -151,8 +157,8 @@ void PostCopySequence::RemoveOldShortcuts()
         }
         // Every user may write the list: a shortcut elsewhere is left, and not listed again.
         const CString shortcut = m_uninstallPaths.extract(path++).value();
-        if (MayRemoveListedPath(shortcut, places) && !DeleteFileA(shortcut))
-            TraceDropped(RemovalFailure(GetLastError()), "DeleteFileA", shortcut);
+        if (MayRemoveListedPath(shortcut, places) && !places.Remove(shortcut))
+            TraceDropped(RemovalFailure(GetLastError()), "DeleteInFolder", shortcut);
     }
 }
 
@@ -291,7 +297,7 @@ void PostCopySequence::RegisterPluginFolder()
 void PostCopySequence::CleanUp()
 {
     Trace("   --> CopyFiles Files and Dirs to remove");
-    DeletePaths(m_cleanUpPaths);
+    DeletePaths(m_cleanUpPaths, FindInstallationPlaces(m_folders.program, m_folders));
     Trace("   --> CopyFiles Files and Dirs removed");
 }
 

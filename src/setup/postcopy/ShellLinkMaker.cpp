@@ -97,7 +97,7 @@ HRESULT ShellLinkMaker::SaveLink(IShellLinkA& link, ShortcutFolderKind kind, con
     const CString path = folder + name;
     if (path.GetLength() >= MAX_PATH)
         return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
-    TraceDropped(MakeDirPath(folder, m_createdFolders), "MakeDirPath", folder);
+    TraceDropped(MakeDirPath(folder, m_createdFolders, FolderRights::kInherited), "MakeDirPath", folder);
 
     ComPtr<IPersistFile> file;
     HRESULT result = link.QueryInterface(IID_IPersistFile, file.PutVoid());

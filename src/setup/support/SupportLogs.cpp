@@ -1,5 +1,6 @@
 #include "setup/support/SupportLogs.h"
 
+#include "foundation/FilePlaces.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Exception.h"
@@ -29,16 +30,27 @@ CString LogPathOf(const char* tag)
 
 void CopyEndOfFile(const char* source, const char* destination, UINT mostBytes)
 {
+    // Every user may write the log folder, and may have put a link under the copy's name: that name goes,
+    // and what it leads to stays, so that the mail carries nothing of theirs.
+    const std::string folder = GetPathFolder(destination).GetString();
+    UniqueHandle copy = places::OpenPlainFileToWrite(destination, folder, false);
+    if (!copy && GetLastError() == ERROR_CANT_RESOLVE_FILENAME && places::DeleteInFolder(destination, folder))
+        copy = places::OpenPlainFileToWrite(destination, folder, false);
+    if (!copy)
+        return Trace("%s is not written for the support request: it is no plain file of its own (%u)",
+                     destination, GetLastError());
     try
     {
-        CFile copy(destination, CFile::modeWrite | CFile::modeCreate);
         CFile original;
         if (!original.Open(source, CFile::modeRead | CFile::shareDenyNone))
             return;
         const ULONGLONG length = original.GetLength();
         std::vector<char> bytes(std::min<ULONGLONG>(length, mostBytes));
         original.SeekTo(length - bytes.size());
-        copy.Write(bytes.data(), original.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        const UINT read = original.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        DWORD written = 0;
+        if (!WriteFile(copy.Get(), bytes.data(), read, &written, nullptr) || written != read)
+            Trace("%s was not copied in full for the support request: error %u", source, GetLastError());
     }
     catch (CFileException* caught)
     {

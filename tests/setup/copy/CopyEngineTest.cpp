@@ -4,6 +4,7 @@
 #include "setup/archive/KWArc.h"
 #include "support/ArchiveParts.h"
 #include "support/Files.h"
+#include "support/UnixLink.h"
 #include "support/Wait.h"
 #include "support/library/CapturedLog.h"
 
@@ -171,9 +172,6 @@ TEST_P(CopyFromEither, AReplacementNeverWritesThroughAFileOrLinkThatIsThereAlrea
         std::function<void()> plant;
         FileTree left;
     } cases[] = {
-        {"a hard link to a file elsewhere",
-         [&] { ASSERT_TRUE(CreateHardLinkA(temporary, elsewhere, nullptr)); },
-         {{"older", "new"}}},
         {"a read-only file",
          [&]
          {
@@ -194,6 +192,40 @@ TEST_P(CopyFromEither, AReplacementNeverWritesThroughAFileOrLinkThatIsThereAlrea
         SetFileAttributesA(temporary, FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(temporary);
     }
+}
+
+// The first copy into a folder deletes what a killed setup left there, so the link comes after that.
+TEST_P(CopyFromEither, AReplacementNeverWritesThroughALinkPlantedAfterTheSweep)
+{
+    const CString elsewhere = m_folder.Path("Elsewhere\\victim");
+    WriteWholeFile(elsewhere, "another user's");
+    WriteWholeFile(Target("first"), "old");
+    WriteWholeFile(Target("older"), "old");
+    CopyEngine& engine = From({{"first", "new"}, {"older", "new"}});
+    for (const char* name : {"first", "older"})
+        engine.QueueFileJob(name);
+    UniqueHandle lock = Lock(Target("first"));
+    EXPECT_NE(Run(), "");
+
+    ASSERT_TRUE(CreateHardLinkA(Target("~KWCopy.tmp"), elsewhere, nullptr));
+    lock.Reset();
+    engine.GoOn();
+    ASSERT_EQ(Run(), "");
+    EXPECT_EQ(ReadWholeFile(Target("older")), "new");
+    EXPECT_EQ(ReadWholeFile(elsewhere), "another user's");
+}
+
+// An earlier version let every user write the program folder, and so put a link into it.
+TEST_P(CopyFromEither, CopiesNothingThroughALinkInTheProgramFolder)
+{
+    const TempFolder elsewhere;
+    MakeFolders(Target());
+    const UnixLink link(Target("Sub"), elsewhere.Path());
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    From({{"Sub\\a", "new"}}).QueueFileJob("Sub\\a");
+    EXPECT_THAT(Run(), HasSubstr(Target("Sub\\:\n").GetString()));
+    EXPECT_THAT(ReadFileTree(elsewhere.Path()), IsEmpty());
 }
 
 TEST_P(CopyFromEither, PausesAtALockedFileAndTriesItAgain)

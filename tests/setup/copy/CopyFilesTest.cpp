@@ -181,6 +181,30 @@ void CopyingPage::InstallWholeDescription(bool fromArchive)
     EXPECT_THAT(productsLog, HasSubstr("--> CopyFiles FinishOK"));
 }
 
+// Every user may write the data folder and its ini file, where the product's log lies.
+TEST_F(CopyingPage, TheLogIsAppendedOnlyToAPlainFileOfItsOwnInTheDataFolder)
+{
+    const CString victim = m_setup.Path("Elsewhere\\victim.log");
+    WriteWholeFile(victim, "another user's");
+    MakeFolders(m_folders.log);
+    ASSERT_TRUE(
+        CreateHardLinkA(m_folders.log + GetPathFileName(TraceLog::GetLogFilePath()), victim, nullptr));
+    OfferOneFile();
+    ASSERT_EQ(Run(), "FinishOK");
+    EXPECT_EQ(ReadWholeFile(victim), "another user's");
+    EXPECT_THAT(ReadWholeFile(TraceLog::GetLogFilePath()), HasSubstr("is no plain file of its own"));
+}
+
+TEST_F(CopyingPage, TheLogStaysWhereTheDataFoldersIniFileNamesAnotherFolder)
+{
+    m_folders.log = m_setup.Path("Elsewhere\\");
+    WriteInstallFolders(m_folders);
+    OfferOneFile();
+    ASSERT_EQ(Run(), "FinishOK");
+    EXPECT_FALSE(Exists(m_folders.log + GetPathFileName(TraceLog::GetLogFilePath())));
+    EXPECT_THAT(ReadWholeFile(TraceLog::GetLogFilePath()), HasSubstr("lies outside the data folder"));
+}
+
 TEST_F(CopyingPage, InstallsFromAnArchive)
 {
     InstallWholeDescription(true);

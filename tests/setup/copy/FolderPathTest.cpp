@@ -1,5 +1,6 @@
 #include "setup/copy/FolderPath.h"
 
+#include "foundation/AccessRights.h"
 #include "support/Files.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,30 @@ TEST(FolderPath, FailsWithoutMakingAnythingElsewhere)
         EXPECT_NE(MakeDirPath(path, &created), 0) << path.GetString();
     EXPECT_THAT(created, IsEmpty());
     EXPECT_FALSE(Exists("C:\\nohost"));
+}
+
+TEST(FolderPath, ANewFolderIsTheAdministratorsUnlessProgramFilesHandsThatDown)
+{
+    struct Case
+    {
+        const char* parent;
+        FolderRights rights;
+        const char* programFiles;
+        const char* expected;
+    };
+    for (const auto& [parent, rights, programFiles, expected] : std::initializer_list<Case>{
+             {"C:\\Program Files\\", FolderRights::kProgram, "C:\\Program Files", nullptr},
+             {"c:\\program files\\Kestwyn\\", FolderRights::kProgram, "C:\\Program Files\\", nullptr},
+             {"C:\\", FolderRights::kProgram, "C:\\Program Files", rights::kProgramFolder},
+             {"C:\\Program Files Old\\", FolderRights::kProgram, "C:\\Program Files", rights::kProgramFolder},
+             {"C:\\Program Files\\..\\", FolderRights::kProgram, "C:\\Program Files", rights::kProgramFolder},
+             {"C:\\Program Files\\", FolderRights::kProgram, "", rights::kProgramFolder},
+             {"C:\\Program Files\\", FolderRights::kShared, "C:\\Program Files", rights::kSharedFolder},
+             {"C:\\Menu\\", FolderRights::kInherited, "C:\\Program Files", nullptr},
+         })
+    {
+        EXPECT_EQ(ChooseNewFolderRights(parent, rights, programFiles), expected) << parent;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/DialogOperator.h"
 #include "support/PageRunner.h"
 #include "support/Screenshot.h"
+#include "support/UnixLink.h"
 #include "support/Wait.h"
 #include "support/library/CapturedLog.h"
 
@@ -386,6 +387,57 @@ TEST_F(FoldersPage, AsksBeforeReplacingANewerOrTheSameVersion)
     EXPECT_THAT(report, testing::EndsWith(Formatted("|%s|%d", WithoutBackslash(m_oldProgram).GetString(),
                                                     GetStartupShowValue())
                                               .GetString()));
+}
+
+// Another user may have changed what lies behind a link, as anything in a folder that an earlier version
+// opened to every user; what has been given to the administrators may be started.
+TEST_F(FoldersPage, ExitStartsTheInstalledProductOnlyWhenNothingInItsFolderIsLeftToOthers)
+{
+    InstallEarlier("3,1");
+    const TempFolder elsewhere;
+    const UnixLink link(m_oldProgram + "PlugIns", elsewhere.Path());
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    CapturedLog log;
+    Open();
+    ConfirmAndAnswer("Version 3.1 is already installed");
+    EXPECT_EQ(m_wizard->PageName(), "KestwynPage");
+    EXPECT_THAT(log.Take(), HasSubstr((m_oldProgram + "KW.exe is not started").GetString()));
+}
+
+// A second name is another user's way back into a file, and no setup makes one: the name goes, the file
+// it shares stays as it was, and the folder counts as the administrators'.
+TEST_F(FoldersPage, ExitRemovesASecondNameFromTheInstalledFolderBeforeStartingTheProduct)
+{
+    SetEnvironmentVariableA("REPORT", Path("Report.txt"));
+    WriteWholeFile(m_oldProgram + "KW.exe", ReadWholeFile(BesideTestProgram("Reporter.exe")));
+    WriteWholeFile(Path("Mine.dll"), "another user's");
+    ASSERT_TRUE(CreateHardLinkA(m_oldProgram + "Helper.dll", Path("Mine.dll"), nullptr));
+    InstallEarlier("3,1");
+    CapturedLog log;
+    Open();
+    ConfirmAndAnswer("Version 3.1 is already installed");
+    EXPECT_FALSE(Exists(m_oldProgram + "Helper.dll"));
+    EXPECT_EQ(ReadWholeFile(Path("Mine.dll")), "another user's");
+    EXPECT_THAT(log.Take(), HasSubstr((m_oldProgram + "Helper.dll is removed").GetString()));
+    EXPECT_TRUE(WaitUntil([&] { return !ReadWholeFile(Path("Report.txt")).empty(); }));
+}
+
+// Its owner could lead it elsewhere at any time, and its rights would be given to what it leads to.
+TEST_F(FoldersPage, ExitStartsNothingFromAnInstalledFolderThatIsItselfALink)
+{
+    const CString real = Path("Real Program\\");
+    MakeFolders(real);
+    const UnixLink link(m_oldProgram, real);
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    InstallEarlier("3,1");
+    CapturedLog log;
+    Open();
+    ConfirmAndAnswer("Version 3.1 is already installed");
+    const std::string text = log.Take();
+    EXPECT_THAT(text, HasSubstr((m_oldProgram + " keeps its rights: it is a link").GetString()));
+    EXPECT_THAT(text, HasSubstr((m_oldProgram + "KW.exe is not started").GetString()));
 }
 
 } // namespace

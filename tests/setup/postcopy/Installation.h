@@ -64,8 +64,10 @@ protected:
     // The name of the page that follows the copying page; empty when the setup has ended.
     CString Install()
     {
-        InstallFolders folders;
-        folders.program = folders.dataRoot = m_target;
+        InstallFolders folders = m_locations;
+        folders.program = m_target;
+        if (folders.dataRoot.IsEmpty())
+            folders.dataRoot = m_target;
         WriteInstallFolders(folders);
         m_wizard->Open("CopyFiles");
         EXPECT_TRUE(m_wizard->RunUntil([&] { return m_wizard->PageName() != "CopyFiles"; }));
@@ -74,6 +76,8 @@ protected:
 
     ScratchDescription m_setup;
     ProductDescription m_product;
+    // The data folder's locations as the folders page hands them over; its ini files may have named them.
+    InstallFolders m_locations;
     CapturedLog m_log;
     CString m_target = Path("New Home\\");
     int m_fileCount = 0;

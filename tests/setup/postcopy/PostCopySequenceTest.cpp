@@ -10,6 +10,7 @@
 #include "setup/postcopy/SetupRegistry.h"
 #include "support/DialogOperator.h"
 #include "support/Shortcut.h"
+#include "support/UnixLink.h"
 
 #include <gmock/gmock.h>
 
@@ -305,14 +306,14 @@ TEST_F(AfterTheCopy, WhatCannotBeDeletedOrMadeAfterTheCopyLeavesALine)
     ASSERT_EQ(Install(), "FinishOK");
 
     const std::string log = m_log.Take();
-    for (const CString& line : {"IGNORED: DeleteFileA " + oldShortcut +
+    for (const CString& line : {"IGNORED: DeleteInFolder " + oldShortcut +
                                     " failed with 32 (src/setup/postcopy/PostCopySequence.cpp, line ",
                                 "IGNORED: MakeDirPath " + Path("Menu\\Blocked\\") + " failed with ",
                                 CString("IGNORED: SaveLink New.lnk failed with "),
                                 "IGNORED: ListAddString " + Target("PlugIns\\") +
                                     " failed with -5 (src/setup/postcopy/PluginFolders.cpp",
-                                "IGNORED: DeleteFileA " + obsolete +
-                                    " failed with 32 (src/setup/postcopy/InstalledFilesList.cpp, line "})
+                                "IGNORED: DeleteInFolder " + obsolete +
+                                    " failed with 32 (src/setup/postcopy/InstallationPlaces.cpp, line "})
         EXPECT_THAT(log, HasSubstr(line.GetString()));
     EXPECT_THAT(log, Not(HasSubstr("RemoveDirectoryA")));
     EXPECT_TRUE(Exists(obsolete));
@@ -335,6 +336,8 @@ TEST_F(AfterTheCopy, AnUpgradeRemovesNothingOutsideThePreviousInstallation)
     WriteWholeFile(list, ReadWholeFile(list) + ListOf({others[0], others[1], others[2], others[3]}));
     WritePrivateProfileStringA("KWGallery_#_Setup", "File#", "1", Path("Old\\Ambro.ini"));
     WritePrivateProfileStringA("KWGallery_#_Setup", "File0", others[4], Path("Old\\Ambro.ini"));
+    // A data folder's ini file that names a location elsewhere, such as Log=C:\Windows\System32\.
+    m_locations.log = Path("Outside\\");
 
     ASSERT_EQ(Install(), "FinishOK");
 
@@ -345,6 +348,26 @@ TEST_F(AfterTheCopy, AnUpgradeRemovesNothingOutsideThePreviousInstallation)
         EXPECT_TRUE(Exists(path)) << path.View();
         EXPECT_THAT(log, HasSubstr((path + " is left: it lies outside").GetString()));
     }
+}
+
+TEST_F(AfterTheCopy, AnUpgradeRemovesNothingBehindALinkInThePreviousInstallation)
+{
+    InstallPrevious();
+    WriteWholeFile(Path("Outside\\victim"), "another user's");
+    MakeFolders(Path("Outside\\folder\\"));
+    const UnixLink link(Path("Old\\Docs\\link"), Path("Outside"));
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    const CString list = Path("Old\\KWUninstall.ini");
+    WriteWholeFile(list, ReadWholeFile(list) +
+                             ListOf({Path("Old\\Docs\\link\\victim"), Path("Old\\Docs\\link\\folder\\")}));
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_FALSE(Exists(Path("Old\\app.exe")));
+    EXPECT_EQ(ReadWholeFile(Path("Outside\\victim")), "another user's");
+    EXPECT_TRUE(Exists(Path("Outside\\folder")));
+    EXPECT_THAT(m_log.Take(), HasSubstr((Path("Old\\Docs\\link\\victim") + " is left").GetString()));
 }
 
 TEST_F(AfterTheCopy, OnlyTheProgramFoldersOwnUninstallListIsReadAndWritten)

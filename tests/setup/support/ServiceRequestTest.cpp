@@ -112,6 +112,17 @@ TEST_F(ServiceRequest, MailsTheAnswersWithTheLogsAndTheEndOfTheJournal)
     EXPECT_EQ(ReadWholeFile(LogPath("cpad")), "the server's log");
 }
 
+// Every user may write the log folder.
+TEST_F(ServiceRequest, ACopyReplacesALinkThatAnotherUserPutUnderItsName)
+{
+    const TempFolder elsewhere;
+    WriteWholeFile(elsewhere.Path("victim"), "another user's");
+    ASSERT_TRUE(CreateHardLinkA(LogPath("cpkw"), elsewhere.Path("victim"), nullptr));
+    Send();
+    EXPECT_EQ(ReadWholeFile(elsewhere.Path("victim")), "another user's");
+    EXPECT_THAT(m_client.Outbox()["Setup logfile.txt"], HasSubstr("Dumping all modules"));
+}
+
 TEST_F(ServiceRequest, TouchesNoLogWithoutConsent)
 {
     EXPECT_EQ(Send([](DialogOperator& user) { user.Click(IDCANCEL); }), 1);

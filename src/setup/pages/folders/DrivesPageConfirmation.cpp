@@ -9,6 +9,7 @@
 #include "framework/ScopeGuard.h"
 #include "settings/Settings.h"
 #include "setup/copy/FolderPath.h"
+#include "setup/copy/InstallationRights.h"
 #include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupKey.h"
@@ -20,15 +21,31 @@
 
 #include <windows.h>
 
+#include <tuple>
 #include <utility>
 
 namespace
 {
 
-void StartInstalledProduct(const CString& folder)
+// Every user may have written an installation that an earlier version made, its version library
+// among it: it becomes the administrators' before anything of it is read. True when nothing is left in
+// the folder that others may still change.
+bool ProtectInstalledProduct(const CString& folder)
+{
+    TraceDropped(g_ProductStore.ProtectProductKeys(), "ProtectProductKeys");
+    return !folder.IsEmpty() && FolderExists(folder) && PathExists(folder + "KWVer.dll") &&
+           ProtectInstallationFolder(folder);
+}
+
+// Only a program that no one but the administrators may have changed.
+void StartInstalledProduct(const CString& folder, bool isProtected)
 {
     Trace(DrivesPage::kTraceSource, "   --> Drives setup exit by call KW");
-    StartProductAtTheEnd(QuotePath(folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe")));
+    const CString program = folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe");
+    if (isProtected)
+        StartProductAtTheEnd(QuotePath(program));
+    else
+        Trace(DrivesPage::kTraceSource, "       %s is not started: other users may have changed it", program);
 }
 
 void HandOver(const CString& programFolder, const DataLocations& data)
@@ -73,6 +90,7 @@ void DrivesPage::bu_ok_clk(const char*)
 
 bool DrivesPage::ConfirmInstalledVersion()
 {
+    const bool isProtected = ProtectInstalledProduct(m_ProgramPath);
     const CString installed = m_ProgramPath.IsEmpty() ? CString() : GetProductFileVersion(m_ProgramPath);
     const CString brought = GetProductFileVersion("");
     if (installed.IsEmpty() || brought.IsEmpty() || ParseVersion(installed) < ParseVersion(brought))
@@ -84,7 +102,7 @@ bool DrivesPage::ConfirmInstalledVersion()
         return true;
 
     if (isSame)
-        StartInstalledProduct(m_ProgramPath);
+        StartInstalledProduct(m_ProgramPath, isProtected);
     bu_cancel_clk("");
     return false;
 }
@@ -129,10 +147,11 @@ bool DrivesPage::SetUpFolders()
             RemoveCreatedFolders(newProgramFolders);
         });
 
-    for (const auto& [folder, made] :
-         {std::pair(m_ProgramPath, &newProgramFolders), std::pair(m_DataPath, &newDataFolders)})
+    for (const auto& [folder, made, rights] :
+         {std::tuple(m_ProgramPath, &newProgramFolders, FolderRights::kProgram),
+          std::tuple(m_DataPath, &newDataFolders, FolderRights::kShared)})
     {
-        if (MakeDirPath(folder, made) != ERROR_SUCCESS)
+        if (MakeDirPath(folder, made, rights) != ERROR_SUCCESS)
             return Refuse(FormatChecked(StringLocalize("GS_CANTCREATEFOLDER"), folder));
         if (!CanWriteToFolder(folder))
             return Refuse("GS_CANTWRITETOFOLDER");

@@ -1,0 +1,226 @@
+#include "foundation/FilePlaces.h"
+
+#include "framework/Handle.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace places
+{
+namespace
+{
+
+constexpr DWORD kRefused = ERROR_CANT_RESOLVE_FILENAME;
+constexpr std::string_view kLocalPrefix = "\\\\?\\";
+constexpr std::string_view kNetworkPrefix = "\\\\?\\UNC\\";
+
+bool IsInByName(const std::string& canonicalPath, const std::string& canonicalFolder)
+{
+    return !canonicalFolder.empty() && !canonicalPath.empty() &&
+           (canonicalPath == canonicalFolder || canonicalPath.starts_with(canonicalFolder + '\\'));
+}
+
+// Windows before Vista cannot tell where a handle leads; there only the marks of reparse points count.
+auto* FindFinalPathFunction()
+{
+    return GetFunction<decltype(GetFinalPathNameByHandleA)>(GetModuleHandleA("kernel32.dll"),
+                                                            "GetFinalPathNameByHandleA");
+}
+
+std::optional<std::string> GetFinalPath(HANDLE handle)
+{
+    const auto getFinalPath = FindFinalPathFunction();
+    char buffer[2 * MAX_PATH];
+    const DWORD length = getFinalPath ? getFinalPath(handle, buffer, sizeof buffer, FILE_NAME_NORMALIZED) : 0;
+    if (!length || length >= sizeof buffer)
+        return std::nullopt;
+    std::string path(buffer, length);
+    if (path.starts_with(kNetworkPrefix))
+        path = "\\\\" + path.substr(kNetworkPrefix.size());
+    else if (path.starts_with(kLocalPrefix))
+        path = path.substr(kLocalPrefix.size());
+    return GetCanonicalPath(path);
+}
+
+// Where the path leads when every link on the way is followed.
+std::optional<std::string> GetResolvedPath(const std::string& path)
+{
+    const UniqueHandle handle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return handle ? GetFinalPath(handle.Get()) : std::nullopt;
+}
+
+bool IsMarkedAsLink(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Marks the open file for deletion when the handle is closed; by name where Windows has no such call.
+bool MarkForDeletion(HANDLE handle, const std::string& path, bool isFolder)
+{
+    if (const auto setInformation = GetFunction<decltype(SetFileInformationByHandle)>(
+            GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle"))
+    {
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        return setInformation(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    return isFolder ? RemoveDirectoryA(path.c_str()) : DeleteFileA(path.c_str());
+}
+
+} // namespace
+
+std::string GetCanonicalPath(const std::string& path)
+{
+    char buffer[MAX_PATH];
+    const DWORD fullLength = path.empty() ? 0 : GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
+    if (!fullLength || fullLength >= MAX_PATH)
+        return "";
+    std::string canonical = buffer;
+    if (const DWORD length = GetLongPathNameA(canonical.c_str(), buffer, MAX_PATH);
+        length && length < MAX_PATH)
+        canonical = buffer;
+    CharUpperBuffA(canonical.data(), static_cast<DWORD>(canonical.size()));
+    if (canonical.ends_with('\\'))
+        canonical.pop_back();
+    return canonical;
+}
+
+bool IsPathInFolder(const std::string& path, const std::string& folder)
+{
+    return IsInByName(GetCanonicalPath(path), GetCanonicalPath(folder));
+}
+
+bool LiesInFolder(const std::string& path, const std::string& folder)
+{
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    if (!IsInByName(canonicalPath, canonicalFolder))
+        return false;
+
+    // Each part below the folder, as far as the path exists.
+    std::string deepest;
+    for (std::size_t end = canonicalFolder.size(); end != std::string::npos;)
+    {
+        const std::size_t next = canonicalPath.find('\\', end + 1);
+        const std::string part = canonicalPath.substr(0, next);
+        if (GetFileAttributesA(part.c_str()) == INVALID_FILE_ATTRIBUTES)
+            break;
+        if (part.size() > canonicalFolder.size() && IsMarkedAsLink(part))
+            return false;
+        deepest = part;
+        end = next;
+    }
+    if (deepest.size() <= canonicalFolder.size() || !FindFinalPathFunction())
+        return true;
+
+    // A link that Windows does not mark, such as one that another system made on a shared disk.
+    const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
+    const std::optional<std::string> resolvedDeepest = GetResolvedPath(deepest);
+    return resolvedFolder && resolvedDeepest && IsInByName(*resolvedDeepest, *resolvedFolder);
+}
+
+bool IsLink(const std::string& path)
+{
+    const std::string canonical = GetCanonicalPath(path);
+    const std::size_t end = canonical.rfind('\\');
+    if (IsMarkedAsLink(canonical))
+        return true;
+    if (end == std::string::npos || !FindFinalPathFunction())
+        return false;
+    const std::optional<std::string> resolved = GetResolvedPath(canonical);
+    const std::optional<std::string> resolvedParent = GetResolvedPath(canonical.substr(0, end + 1));
+    return resolved && resolvedParent &&
+           *resolved != GetCanonicalPath(*resolvedParent + '\\' + canonical.substr(end + 1));
+}
+
+bool DeleteInFolder(const std::string& path, const std::string& folder)
+{
+    const bool isFolder = path.ends_with('\\');
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    const std::string parent = canonicalPath.substr(0, canonicalPath.rfind('\\'));
+    if (!IsInByName(canonicalPath, canonicalFolder) ||
+        (canonicalPath != canonicalFolder && !LiesInFolder(parent, canonicalFolder)))
+    {
+        SetLastError(kRefused);
+        return false;
+    }
+
+    const UniqueHandle handle(
+        CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!handle || !GetFileInformationByHandle(handle.Get(), &info))
+        return false;
+    const bool isLink = info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    if (!isLink && isFolder != static_cast<bool>(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    {
+        SetLastError(isFolder ? ERROR_DIRECTORY : ERROR_ACCESS_DENIED);
+        return false;
+    }
+    if (FindFinalPathFunction())
+    {
+        const std::optional<std::string> finalPath = GetFinalPath(handle.Get());
+        const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
+        if (!finalPath || !resolvedFolder || !IsInByName(*finalPath, *resolvedFolder))
+        {
+            SetLastError(kRefused);
+            return false;
+        }
+    }
+    return MarkForDeletion(handle.Get(), canonicalPath, isFolder);
+}
+
+UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends)
+{
+    constexpr DWORD kAccess = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    if (canonicalPath == canonicalFolder || !LiesInFolder(canonicalPath, canonicalFolder))
+    {
+        SetLastError(kRefused);
+        return {};
+    }
+
+    UniqueHandle file(CreateFileA(canonicalPath.c_str(), kAccess | DELETE, FILE_SHARE_READ, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const bool isNew = static_cast<bool>(file);
+    if (!isNew && GetLastError() != ERROR_FILE_EXISTS)
+        return {};
+    if (!isNew)
+        file.Reset(CreateFileA(canonicalPath.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file || !GetFileInformationByHandle(file.Get(), &info))
+        return {};
+
+    // Checked on the handle, not on the name: a folder on the way may have become a link since.
+    const std::optional<std::string> finalPath = GetFinalPath(file.Get());
+    const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
+    const bool isInFolder =
+        !FindFinalPathFunction() || (finalPath && resolvedFolder && IsInByName(*finalPath, *resolvedFolder));
+    const bool isPlain =
+        !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+        info.nNumberOfLinks == 1;
+    if (!isInFolder || !isPlain)
+    {
+        // What this call made where it must not lie goes again.
+        if (isNew)
+            MarkForDeletion(file.Get(), canonicalPath, false);
+        file.Reset();
+        SetLastError(kRefused);
+        return file;
+    }
+    const bool isReady =
+        isNew || (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
+                          : SetEndOfFile(file.Get()));
+    if (!isReady)
+        file.Reset();
+    return file;
+}
+
+} // namespace places

@@ -1,0 +1,47 @@
+#pragma once
+
+// Where a path really lies. The setup and the sample's uninstaller run as an administrator in folders
+// that every user may write, or may have written before they were protected, and a link put there
+// would lead a deletion or a copy anywhere. So these checks follow no link below the folder that a path
+// must lie in. They know only Windows and the standard library, so that the uninstaller, which has no
+// other part of the library, compiles this very file.
+
+#include "framework/Handle.h"
+
+#include <string>
+
+namespace places
+{
+
+// Full, with "." and ".." resolved and long names, in upper case, and without a final backslash; empty
+// when the path cannot be made full.
+std::string GetCanonicalPath(const std::string& path);
+
+// Whether the path is the folder itself or lies in it, by their names alone; a sibling whose name
+// begins the same does not.
+bool IsPathInFolder(const std::string& path, const std::string& folder);
+
+// Whether the path lies in the folder by its name, no part of it below the folder is a reparse point
+// (a junction, a symbolic link or a mount point), and what of it exists is found in the folder also
+// when every link on the way is followed. The folder itself may be reached through a link.
+bool LiesInFolder(const std::string& path, const std::string& folder);
+
+// Whether the file or folder that exists under the path is itself a link, marked as one or leading
+// elsewhere than its name says; what lies above it may be reached through links.
+bool IsLink(const std::string& path);
+
+// Deletes a file, or an empty folder if the path ends with a backslash, that lies in the folder: through
+// a handle opened on the name itself, so that a link goes and what it leads to stays, once the handle's
+// final path is seen to lie in the folder too. False when the path is refused (GetLastError then gives
+// ERROR_CANT_RESOLVE_FILENAME), missing or cannot go.
+bool DeleteInFolder(const std::string& path, const std::string& folder);
+
+// Opens a file to write where every user may have put something under its name, when it lies in the
+// folder without a link below it: a new file when there is none, else only a plain file of one name that
+// is no reparse point, at its end or emptied. Where the handle leads is checked once it is open, so a
+// folder on the way that became a link in between does not count; a new file found out of place goes
+// again. Null otherwise, with GetLastError set; ERROR_CANT_RESOLVE_FILENAME when the name holds
+// something else, or the path leads out of the folder.
+UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends);
+
+} // namespace places
