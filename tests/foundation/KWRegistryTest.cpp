@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <aclapi.h>
+#include <sddl.h>
+
+#include <string>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -287,6 +290,77 @@ TEST_F(Store, TakesBackTheKeysThatAnEarlierVersionOpenedToEveryone)
     EXPECT_EQ(GetRegistryText(kMachine, Key("\\LastUser"), nullptr), "0001");
     EXPECT_EQ(m_store.ProtectProductKeys(), 0);
     EXPECT_EQ(GetRegistryText(kMachine, Key("\\LastUser"), nullptr), "0001");
+}
+
+// A key that every user could write may hold a registry link: to a key elsewhere, or back up the tree.
+// Its target is no key of the product's, and a walk that followed it could go on for ever.
+TEST_F(Store, LeavesALinkAmongItsKeysAndTheKeyItLeadsTo)
+{
+    const auto openToEveryone = [](const CString& path)
+    {
+        UniqueKey key;
+        ASSERT_EQ(RegCreateKeyExA(kMachine, path, 0, nullptr, 0, WRITE_DAC, nullptr, key.Put(), nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(SetSecurityInfo(key.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                  nullptr, nullptr),
+                  ERROR_SUCCESS);
+    };
+    // The stand-in for the machine's keys, as the system names it.
+    const auto systemName = [](const CString& path)
+    {
+        UniqueHandle token;
+        EXPECT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()));
+        alignas(TOKEN_USER) BYTE user[256];
+        DWORD size = 0;
+        EXPECT_TRUE(GetTokenInformation(token.Get(), TokenUser, user, sizeof user, &size));
+        char* sid = nullptr;
+        EXPECT_TRUE(ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(user)->User.Sid, &sid));
+        const CString name = Formatted("\\Registry\\User\\%s\\Software\\KestwynTests\\%lu\\Machine\\%s", sid,
+                                       GetCurrentProcessId(), path.GetString());
+        LocalFree(sid);
+        return name;
+    };
+    const auto makeLink = [&](const CString& link, const CString& target)
+    {
+        UniqueKey key;
+        ASSERT_EQ(RegCreateKeyExA(kMachine, link, 0, nullptr, REG_OPTION_CREATE_LINK, KEY_ALL_ACCESS, nullptr,
+                                  key.Put(), nullptr),
+                  ERROR_SUCCESS);
+        const CString name = systemName(target);
+        std::wstring wide(name.GetLength(), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, name, name.GetLength(), wide.data(), static_cast<int>(wide.size()));
+        ASSERT_EQ(RegSetValueExW(key.Get(), L"SymbolicLinkValue", 0, REG_LINK,
+                                 reinterpret_cast<const BYTE*>(wide.data()),
+                                 static_cast<DWORD>(wide.size() * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    };
+    // A walk through the scratch keys that followed the loop would never end: the links go first.
+    const ScopeGuard removeLinks(
+        [&]
+        {
+            using DeleteKeyFunction = LONG(WINAPI*)(HANDLE);
+            const auto deleteKey = reinterpret_cast<DeleteKeyFunction>(
+                reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtDeleteKey")));
+            for (const char* link : {"\\Out", "\\Loop"})
+            {
+                UniqueKey key;
+                ASSERT_EQ(RegOpenKeyExA(kMachine, Key(link), REG_OPTION_OPEN_LINK, DELETE, key.Put()),
+                          ERROR_SUCCESS);
+                EXPECT_EQ(deleteKey(key.Get()), 0) << link;
+            }
+        });
+    const CString elsewhere = "Software\\Elsewhere";
+    openToEveryone(Key(""));
+    openToEveryone(elsewhere);
+    makeLink(Key("\\Out"), elsewhere);
+    makeLink(Key("\\Loop"), Key(""));
+    // The link leads there.
+    SetRegistryText(kMachine, elsewhere, "Mark", "x");
+    ASSERT_EQ(GetRegistryText(kMachine, Key("\\Out"), "Mark"), "x");
+
+    EXPECT_NE(m_store.ProtectProductKeys(), 0);
+    EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key("")), IsEmpty());
+    EXPECT_THAT(FindOthersRightsOfKey(kMachine, elsewhere), ElementsAre(Pair("WD", GENERIC_ALL)));
 }
 
 TEST_F(Store, RegistryTextsAreKeptOnRequestAndNeverOverrunABuffer)

@@ -3,6 +3,7 @@
 #include "foundation/store/KWRegistry.h"
 
 #include "foundation/AccessRights.h"
+#include "foundation/TraceLog.h"
 #include "foundation/store/RegistryKeys.h"
 #include "framework/Handle.h"
 
@@ -36,9 +37,15 @@ UniqueKey OpenKeyToSetValue(HKEY root, const char* path, bool isUserCounter)
     return key;
 }
 
-// True when the key, if there is one, and every key below it got the rights.
+// True when the key, if there is one, and every key below it got the rights. A link among them is no
+// key of the product's, and its target keeps its rights.
 bool ProtectKeyTree(const CString& path)
 {
+    if (IsKeyLink(HKEY_LOCAL_MACHINE, path))
+    {
+        Trace("       %s is left: it is a link to another key", path);
+        return false;
+    }
     UniqueKey key;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_ENUMERATE_SUB_KEYS, key.Put()) != ERROR_SUCCESS)
         return true;

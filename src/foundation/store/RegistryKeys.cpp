@@ -24,7 +24,7 @@ bool DeleteTree(HKEY parent, const char* name)
     bool emptied = true;
     for (const CString& child : GetSubkeyNames(key.Get()))
     {
-        if (child == kProtectedKeyName || !DeleteTree(key.Get(), child))
+        if (child == kProtectedKeyName || IsKeyLink(key.Get(), child) || !DeleteTree(key.Get(), child))
             emptied = false;
     }
     key.Reset();
@@ -71,6 +71,17 @@ void DeleteEmptyKeysUpwards(HKEY root, CString path)
         key.Reset();
         TraceDropped(RegDeleteKeyA(root, path), "RegDeleteKeyA", path);
     }
+}
+
+bool IsKeyLink(HKEY parent, const char* name)
+{
+    UniqueKey key;
+    if (RegOpenKeyExA(parent, name, REG_OPTION_OPEN_LINK, KEY_QUERY_VALUE, key.Put()) != ERROR_SUCCESS)
+        return false;
+    DWORD type = REG_NONE;
+    return RegQueryValueExA(key.Get(), "SymbolicLinkValue", nullptr, &type, nullptr, nullptr) ==
+               ERROR_SUCCESS &&
+           type == REG_LINK;
 }
 
 std::vector<CString> GetSubkeyNames(HKEY key)

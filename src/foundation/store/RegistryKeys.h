@@ -18,5 +18,9 @@ void DeleteEmptyKeysUpwards(HKEY root, CString path);
 
 std::vector<CString> GetSubkeyNames(HKEY key);
 
+// Whether the key below the parent is a registry link, which leads to another key: a walk over a tree of
+// keys that others may have written passes it by, since it may lead anywhere, or back up the tree.
+bool IsKeyLink(HKEY parent, const char* name);
+
 // Writes a REG_SZ value.
 [[nodiscard]] LSTATUS SetTextValue(HKEY key, const char* name, const CString& text);
