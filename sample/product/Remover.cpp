@@ -13,7 +13,6 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -90,48 +89,44 @@ std::vector<std::string> FindShortcutFolders()
             FindShellFolder({{HKEY_CURRENT_USER, "Desktop", CSIDL_DESKTOPDIRECTORY}})};
 }
 
-// Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
-bool MayRemove(const std::string& path, const std::string& programFolder,
-               const std::vector<std::string>& shortcutFolders)
+// Where the installation put something: the program folder, and the folders of its shortcuts.
+struct InstallationPlaces
 {
-    if (places::IsPathInFolder(path, programFolder))
-        return places::LiesInFolder(path, programFolder);
-    const bool isShortcutOrGroup =
-        path.ends_with('\\') || !lstrcmpiA(PathFindExtensionA(path.c_str()), ".lnk");
-    return isShortcutOrGroup &&
-           std::ranges::any_of(shortcutFolders,
-                               [&](const std::string& folder)
-                               {
-                                   return places::LiesInFolder(path, folder) &&
-                                          places::GetCanonicalPath(path) != places::GetCanonicalPath(folder);
-                               });
+    std::vector<std::string> folders;
+    std::vector<std::string> shortcutFolders;
+
+    const std::string* Find(const std::string& path) const
+    {
+        return places::FindPlaceOf(path, folders, shortcutFolders);
+    }
+};
+
+bool MayRemove(const std::string& path, const InstallationPlaces& installation)
+{
+    const std::string* const place = installation.Find(path);
+    return place && places::LiesInFolder(path, *place);
 }
 
 // Whatever the settings' KWUninstall says, the list is the program folder's own.
-Paths ReadInstalledPaths(const std::string& programFolder, const std::vector<std::string>& shortcutFolders)
+Paths ReadInstalledPaths(const std::string& programFolder, const InstallationPlaces& installation)
 {
     const std::string listPath = programFolder + "KWUninstall.ini";
     Paths paths{listPath, programFolder + "Ambro.ini", programFolder + "Ambro.ini.bak"};
     std::ifstream list(listPath);
     for (std::string line; std::getline(list, line);)
     {
-        if (!line.empty() && MayRemove(line, programFolder, shortcutFolders))
+        if (!line.empty() && MayRemove(line, installation))
             paths.insert(line);
     }
     return paths;
 }
 
-// Of the place that holds it, which MayRemove found. What is in use, as this program is, goes when Windows
-// next starts. A folder goes only when empty.
-void Remove(const std::string& path, const std::string& programFolder,
-            const std::vector<std::string>& shortcutFolders)
+// What MayRemove let through. What is in use, as this program is, goes when Windows next starts. A folder
+// goes only when empty.
+void Remove(const std::string& path, const InstallationPlaces& installation)
 {
-    const auto holder = std::ranges::find_if(
-        shortcutFolders, [&](const std::string& folder) { return places::IsPathInFolder(path, folder); });
-    const std::string& place = places::IsPathInFolder(path, programFolder) || holder == shortcutFolders.end()
-                                   ? programFolder
-                                   : *holder;
-    if (!places::DeleteInFolder(path, place) && GetLastError() != ERROR_CANT_RESOLVE_FILENAME &&
+    const std::string* const place = installation.Find(path);
+    if (place && !places::DeleteInFolder(path, *place) && GetLastError() != ERROR_CANT_RESOLVE_FILENAME &&
         PathFileExistsA(path.c_str()))
         MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
 }
@@ -179,9 +174,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 
     // Not through the server's own code: every user may have put another file in its place.
     SHDeleteKeyA(HKEY_CLASSES_ROOT, GetPictureListClassKey().c_str());
-    const std::vector<std::string> shortcutFolders = FindShortcutFolders();
-    for (const std::string& path : ReadInstalledPaths(folder, shortcutFolders))
-        Remove(path, folder, shortcutFolders);
+    const InstallationPlaces installation{{folder}, FindShortcutFolders()};
+    for (const std::string& path : ReadInstalledPaths(folder, installation))
+        Remove(path, installation);
     RemoveUninstallEntries();
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, kProductKey);
     return EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace places
@@ -50,6 +51,30 @@ std::optional<std::string> GetResolvedPath(const std::string& path)
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return handle ? GetFinalPath(handle.Get()) : std::nullopt;
+}
+
+// Where Windows can tell where a handle leads, whether that lies in the folder; elsewhere true.
+bool HandleLiesInFolder(HANDLE handle, const std::string& canonicalFolder)
+{
+    if (!FindFinalPathFunction())
+        return true;
+    const std::optional<std::string> finalPath = GetFinalPath(handle);
+    const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
+    return finalPath && resolvedFolder && IsInByName(*finalPath, *resolvedFolder);
+}
+
+bool HasOneNameAndNoLink(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return info.nNumberOfLinks == 1 && !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool IsShortcutOrGroup(const std::string& path)
+{
+    if (path.ends_with('\\'))
+        return true;
+    const std::size_t nameStart = path.find_last_of("\\/:") + 1;
+    const std::size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot >= nameStart && !lstrcmpiA(path.c_str() + dot, ".lnk");
 }
 
 bool IsMarkedAsLink(const std::string& path)
@@ -136,6 +161,29 @@ bool IsLink(const std::string& path)
            *resolved != GetCanonicalPath(*resolvedParent + '\\' + canonical.substr(end + 1));
 }
 
+bool HasOneName(const std::string& path)
+{
+    const UniqueHandle handle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    return handle && GetFileInformationByHandle(handle.Get(), &info) && HasOneNameAndNoLink(info);
+}
+
+const std::string* FindPlaceOf(const std::string& path, const std::vector<std::string>& folders,
+                               const std::vector<std::string>& shortcutFolders)
+{
+    const auto holds = [&](const std::string& folder) { return IsPathInFolder(path, folder); };
+    if (const auto folder = std::ranges::find_if(folders, holds); folder != folders.end())
+        return &*folder;
+    if (!IsShortcutOrGroup(path))
+        return nullptr;
+    const auto shortcutFolder =
+        std::ranges::find_if(shortcutFolders, [&](const std::string& folder)
+                             { return holds(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder); });
+    return shortcutFolder != shortcutFolders.end() ? &*shortcutFolder : nullptr;
+}
+
 bool DeleteInFolder(const std::string& path, const std::string& folder)
 {
     const bool isFolder = path.ends_with('\\');
@@ -162,15 +210,10 @@ bool DeleteInFolder(const std::string& path, const std::string& folder)
         SetLastError(isFolder ? ERROR_DIRECTORY : ERROR_ACCESS_DENIED);
         return false;
     }
-    if (FindFinalPathFunction())
+    if (!HandleLiesInFolder(handle.Get(), canonicalFolder))
     {
-        const std::optional<std::string> finalPath = GetFinalPath(handle.Get());
-        const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
-        if (!finalPath || !resolvedFolder || !IsInByName(*finalPath, *resolvedFolder))
-        {
-            SetLastError(kRefused);
-            return false;
-        }
+        SetLastError(kRefused);
+        return false;
     }
     return MarkForDeletion(handle.Get(), canonicalPath, isFolder);
 }
@@ -199,14 +242,8 @@ UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& fo
         return {};
 
     // Checked on the handle, not on the name: a folder on the way may have become a link since.
-    const std::optional<std::string> finalPath = GetFinalPath(file.Get());
-    const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
-    const bool isInFolder =
-        !FindFinalPathFunction() || (finalPath && resolvedFolder && IsInByName(*finalPath, *resolvedFolder));
-    const bool isPlain =
-        !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-        info.nNumberOfLinks == 1;
-    if (!isInFolder || !isPlain)
+    const bool isPlain = !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && HasOneNameAndNoLink(info);
+    if (!HandleLiesInFolder(file.Get(), canonicalFolder) || !isPlain)
     {
         // What this call made where it must not lie goes again.
         if (isNew)

@@ -9,6 +9,7 @@
 #include "framework/Handle.h"
 
 #include <string>
+#include <vector>
 
 namespace places
 {
@@ -29,6 +30,15 @@ bool LiesInFolder(const std::string& path, const std::string& folder);
 // Whether the file or folder that exists under the path is itself a link, marked as one or leading
 // elsewhere than its name says; what lies above it may be reached through links.
 bool IsLink(const std::string& path);
+
+// Whether the file under the path has no second name (a hard link) and is no reparse point.
+bool HasOneName(const std::string& path);
+
+// Of the places where an installation put something, the one that the path must lie in by its name: one
+// of its folders, or, for a shortcut (".lnk") or a group (a path that ends with a backslash), one of
+// the folders of its shortcuts, which themselves are no part of it. Null for none.
+const std::string* FindPlaceOf(const std::string& path, const std::vector<std::string>& folders,
+                               const std::vector<std::string>& shortcutFolders);
 
 // Deletes a file, or an empty folder if the path ends with a backslash, that lies in the folder: through
 // a handle opened on the name itself, so that a link goes and what it leads to stays, once the handle's

@@ -13,16 +13,6 @@ namespace
 
 constexpr const char* kSettingsFile = "Ambro.ini";
 
-bool HasOneName(const char* file)
-{
-    const UniqueHandle handle(CreateFileA(file, FILE_READ_ATTRIBUTES,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    BY_HANDLE_FILE_INFORMATION info;
-    return handle && GetFileInformationByHandle(handle.Get(), &info) && info.nNumberOfLinks == 1 &&
-           !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 bool Give(const CString& path, const char* rights)
 {
     const DWORD error = GiveFileRights(path, rights, true);
@@ -43,7 +33,7 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
             continue;
         const bool isFolder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
         const CString path = folder + name + (isFolder ? "\\" : "");
-        if (!LiesInFolder(path, programFolder) || (!isFolder && !HasOneName(path)))
+        if (!LiesInFolder(path, programFolder) || (!isFolder && !places::HasOneName(path.GetString())))
         {
             // No setup makes a link or a second name: another user did, and could still change what it
             // leads to. The name goes; what it leads to stays, with its rights.
@@ -69,8 +59,9 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
 bool GrantSettingsFile(const CString& programFolder)
 {
     const CString settings = programFolder + kSettingsFile;
-    return !PathExists(settings) || (LiesInFolder(settings, programFolder) && HasOneName(settings) &&
-                                     Give(settings, rights::kSharedFile));
+    return !PathExists(settings) ||
+           (LiesInFolder(settings, programFolder) && places::HasOneName(settings.GetString()) &&
+            Give(settings, rights::kSharedFile));
 }
 
 bool ProtectInstallationFolder(const CString& programFolder)

@@ -1,52 +1,27 @@
 #include "setup/postcopy/InstallationPlaces.h"
 
-#include "foundation/Paths.h"
+#include "foundation/FilePlaces.h"
 #include "foundation/TraceLog.h"
 #include "setup/postcopy/ShellFolders.h"
 
-#include <algorithm>
-
-namespace
-{
-
-bool IsShortcutOrGroup(const CString& path)
-{
-    return path.View().ends_with('\\') || !GetPathExtension(path).CompareNoCase(".lnk");
-}
-
-// The place that the path must lie in by its name, or null.
-const CString* FindPlaceOf(const CString& path, const InstallationPlaces& places)
-{
-    const auto holds = [&](const CString& folder)
-    { return !folder.IsEmpty() && IsPathInFolder(path, folder); };
-    if (const auto folder = std::ranges::find_if(places.folders, holds); folder != places.folders.end())
-        return &*folder;
-    const auto shortcutFolder =
-        std::ranges::find_if(places.shortcutFolders, [&](const CString& folder)
-                             { return holds(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder); });
-    return shortcutFolder != places.shortcutFolders.end() && IsShortcutOrGroup(path) ? &*shortcutFolder
-                                                                                     : nullptr;
-}
-
-} // namespace
-
 bool InstallationPlaces::Hold(const CString& path) const
 {
-    const CString* const place = FindPlaceOf(path, *this);
-    return place && LiesInFolder(path, *place);
+    const std::string* const place = places::FindPlaceOf(path.GetString(), folders, shortcutFolders);
+    return place && places::LiesInFolder(path.GetString(), *place);
 }
 
 bool InstallationPlaces::Remove(const CString& path) const
 {
-    const CString* const place = FindPlaceOf(path, *this);
-    return place && DeleteInFolder(path, *place);
+    const std::string* const place = places::FindPlaceOf(path.GetString(), folders, shortcutFolders);
+    return place && places::DeleteInFolder(path.GetString(), *place);
 }
 
 InstallationPlaces FindInstallationPlaces(const CString& programFolder, const InstallFolders& folders)
 {
     // The data folder's fixed sub-folders lie in it.
-    return {{programFolder, folders.dataRoot},
-            {FindProgramsFolder(), FindUsersProgramsFolder(), FindUsersDesktopFolder()}};
+    return {{programFolder.GetString(), folders.dataRoot.GetString()},
+            {FindProgramsFolder().GetString(), FindUsersProgramsFolder().GetString(),
+             FindUsersDesktopFolder().GetString()}};
 }
 
 bool MayRemoveListedPath(const CString& path, const InstallationPlaces& places)

@@ -4,6 +4,7 @@
 #include "setup/description/SetupKey.h"
 #include "setup/postcopy/InstalledFilesList.h"
 
+#include <string>
 #include <vector>
 
 // Where an installation may have put something: its own program folder and data folder, as this run
@@ -12,8 +13,8 @@
 // that leads out of these places.
 struct InstallationPlaces
 {
-    std::vector<CString> folders;
-    std::vector<CString> shortcutFolders; // The Programs menu's and the desktop's.
+    std::vector<std::string> folders;
+    std::vector<std::string> shortcutFolders; // The Programs menu's and the desktop's.
 
     // Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
     bool Hold(const CString& path) const;
