@@ -487,8 +487,7 @@ void LayoutBuilder::AddCharacter(char character)
         return;
     PlaceLabel();
     const bool capitals = (m_format.capitals || m_format.smallCapitals) && !IsDoubleByte(m_format.codePage);
-    // Mac Roman has been read as Windows-1252 by now.
-    const int codePage = m_format.macRoman || ShowsWindows1252() ? kWindows1252 : m_format.codePage;
+    const int codePage = ShowsWindows1252() ? kWindows1252 : m_format.codePage;
     m_pending += capitals ? RtfCapitalOf(character, codePage) : character;
 }
 
