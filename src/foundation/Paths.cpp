@@ -184,10 +184,15 @@ int CreateFoldersAlongPath(const char* path)
     const CString text = path;
     if (PathExists(text))
         return 1;
+    // Folders are made from the third character on: the first two hold a drive, a root or the start of a
+    // server's name.
+    constexpr std::size_t kFirstSeparator = 2;
+    if (text.View().size() <= kFirstSeparator)
+        return 0;
 
     // Prefixes that cannot be made, such as a drive or a server, are simply passed.
-    for (std::size_t end = text.View().find_first_of(kSeparators, 1); end != std::string_view::npos;
-         end = text.View().find_first_of(kSeparators, end + 1))
+    for (std::size_t end = text.View().find_first_of(kSeparators, kFirstSeparator);
+         end != std::string_view::npos; end = text.View().find_first_of(kSeparators, end + 1))
     {
         if (const CString folder = text.Left(static_cast<int>(end)); !PathExists(folder))
             CreateDirectoryA(folder, nullptr);

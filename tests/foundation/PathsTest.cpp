@@ -96,6 +96,17 @@ TEST(Paths, CreatesFoldersWithoutChangingTheCurrentOne)
     EXPECT_FALSE(Exists(temp.Path("e")));
 }
 
+TEST(Paths, MakesNoFolderOfTheFirstTwoCharacters)
+{
+    const TempFolder temp;
+    const CurrentFolderScope inTemp(temp.Path());
+    for (const char* path : {"a\\", "b/"})
+    {
+        EXPECT_EQ(CreateFoldersAlongPath(path), 0) << path;
+        EXPECT_FALSE(Exists(temp.Path(CString(path, 1)))) << path;
+    }
+}
+
 TEST(Paths, CreatesFoldersOnANetworkShare)
 {
     // Wine has no network; it looks for shares in a folder beside drive C:.

@@ -1,6 +1,5 @@
 #include "setup/copy/CopyFiles.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
@@ -14,6 +13,7 @@
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupStartup.h"
 #include "setup/description/SetupVariables.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/postcopy/ComponentInstallers.h"
 #include "setup/postcopy/PostCopyPrograms.h"
 
@@ -200,7 +200,7 @@ int CopyFiles::Ask(const char* text, const char* firstButton, const char* second
 {
     m_isAsking = true;
     const ScopeGuard answered([this] { m_isAsking = false; });
-    return LVXMessageBox(this, text, firstButton, secondButton);
+    return SetupMessageBox(this, text, firstButton, secondButton);
 }
 
 void CopyFiles::FailWith(const char* errorText)

@@ -1,6 +1,5 @@
 #include "setup/postcopy/ComponentInstallers.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "engine/Page.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Launcher.h"
@@ -12,6 +11,7 @@
 #include "setup/description/RestartState.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupKey.h"
+#include "setup/pages/SetupMessageBox.h"
 
 #include <windows.h>
 
@@ -104,7 +104,7 @@ void ComponentInstallers::InstallContribComponents()
         Trace("CopyFiles->End %s", component.traceName);
 
         if (component.closingText)
-            LVXMessageBox(&m_page, component.closingText, "COMMON_CONTINUE");
+            SetupMessageBox(&m_page, component.closingText, "COMMON_CONTINUE");
         if (restarts)
             m_isRestartPending = true;
         else
@@ -115,8 +115,8 @@ void ComponentInstallers::InstallContribComponents()
 void ComponentInstallers::RunProcessAndWait(CString command, bool wait, bool askToReboot)
 {
     if (!wait)
-        LVXMessageBox(&m_page, FormatChecked(m_page.StringLocalize("COPY_REBOOT"), m_componentName),
-                      "COMMON_OK");
+        SetupMessageBox(&m_page, FormatChecked(m_page.StringLocalize("COPY_REBOOT"), m_componentName),
+                        "COMMON_OK");
 
     m_page.AnimationCycle();
     const UniqueHandle process = StartInstaller(command);

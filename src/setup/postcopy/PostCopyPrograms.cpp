@@ -1,6 +1,5 @@
 #include "setup/postcopy/PostCopyPrograms.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "engine/Services.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
@@ -12,6 +11,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupVariables.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/support/ImportResultWord.h"
 #include "setup/support/ServiceRequest.h"
 
@@ -260,7 +260,7 @@ bool PostCopyPrograms::JudgeImport(const Program& program)
 void PostCopyPrograms::GiveUpAfterImport()
 {
     TraceImportLibrary(m_folders.program);
-    if (LVXMessageBox(&m_page, "GDB_TOLVEBARFAILED", "GDB_DBCORRUPT_CONTACT_BT", "COMMON_EXIT") ==
+    if (SetupMessageBox(&m_page, "GDB_TOLVEBARFAILED", "GDB_DBCORRUPT_CONTACT_BT", "COMMON_EXIT") ==
         kContactButton)
         SendServiceRequestMail(&m_page, "GDB_TOLVEBARFAILED_SHORT");
     m_page.Abandon();

@@ -1,6 +1,5 @@
 #include "setup/postcopy/PostCopySequence.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/Programs.h"
@@ -14,6 +13,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupVariables.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/postcopy/InstallationPlaces.h"
 #include "setup/postcopy/PluginFolders.h"
 #include "setup/postcopy/PostCopyPrograms.h"
@@ -282,7 +282,7 @@ void PostCopySequence::GiveUpWithoutList(DWORD error)
     const CString text = FormatChecked(m_page.StringLocalize("UNINSTALL_LIST_NOT_SAVED"), m_displayName,
                                        DescribeFileError(m_listPath, error));
     Trace("       ERROR: %s", text);
-    LVXMessageBox(&m_page, text, "COMMON_CANCEL");
+    SetupMessageBox(&m_page, text, "COMMON_CANCEL");
     m_page.Abandon();
 }
 

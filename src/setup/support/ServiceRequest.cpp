@@ -1,11 +1,11 @@
 #include "setup/support/ServiceRequest.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "components/SystemQueries.h"
 #include "engine/Page.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/SystemLibrary.h"
 #include "framework/Exception.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/support/ServiceRequestDialog.h"
 #include "setup/support/SupportLogs.h"
 
@@ -171,9 +171,9 @@ int SendServiceRequestMail(Page* page, const char* descriptionKey)
     const Mail mail = ComposeMail(*page, request);
     const UniqueModule library = GetMapiDllPath();
     if (auto* const sendMail = GetFunction<MAPISENDMAIL>(library.Get(), "MAPISendMail"); !sendMail)
-        LVXMessageBox(page, "GDB_MAPINOTFOUND", "COMMON_EXIT");
+        SetupMessageBox(page, "GDB_MAPINOTFOUND", "COMMON_EXIT");
     else if (const MailOutcome outcome = HandOver(*sendMail, mail);
              outcome.result != SUCCESS_SUCCESS && outcome.result != MAPI_USER_ABORT)
-        LVXMessageBox(page, DescribeFailure(*page, outcome), "COMMON_EXIT");
+        SetupMessageBox(page, DescribeFailure(*page, outcome), "COMMON_EXIT");
     return kServiceRequestPrepared;
 }

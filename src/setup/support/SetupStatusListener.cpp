@@ -1,10 +1,10 @@
 #include "setup/support/SetupStatusListener.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "engine/CommonObjectEventManager.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/TraceLog.h"
 #include "setup/copy/CopyFiles.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/support/ServiceRequest.h"
 
 #include <cstring>
@@ -127,9 +127,9 @@ bool SetupStatusListener::AskQuestion(std::string_view data)
         return false;
 
     const auto& [first, second, third] = record->buttonKeys;
-    const int answer = LVXMessageBox(&m_page, LocalizedOrItself(TextInField(record->question)),
-                                     NullIfEmpty(TextInField(first)), NullIfEmpty(TextInField(second)),
-                                     NullIfEmpty(TextInField(third)));
+    const int answer = SetupMessageBox(&m_page, LocalizedOrItself(TextInField(record->question)),
+                                       NullIfEmpty(TextInField(first)), NullIfEmpty(TextInField(second)),
+                                       NullIfEmpty(TextInField(third)));
     Reply(kSetupAnswer, EventValue(answer));
     return true;
 }
@@ -142,8 +142,8 @@ bool SetupStatusListener::ReportDamagedDatabase(std::string_view data)
 
     const CString message = FormatChecked(LocalizedOrItself(TextInField(record->message)));
     const CString descriptionKey = TextIn(data.substr(sizeof *record));
-    int answer = LVXMessageBox(&m_page, message, "GDB_DBCORRUPT_CONTACT_BT",
-                               m_page.IsStopped() ? "COMMON_EXIT" : "COMMON_CONTINUE");
+    int answer = SetupMessageBox(&m_page, message, "GDB_DBCORRUPT_CONTACT_BT",
+                                 m_page.IsStopped() ? "COMMON_EXIT" : "COMMON_CONTINUE");
     if (answer == kContactButton)
         answer = SendServiceRequestMail(&m_page, descriptionKey);
     Reply(kSetupAnswer, EventValue(answer));

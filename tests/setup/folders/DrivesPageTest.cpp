@@ -34,6 +34,7 @@ auto Answer(const CString& part, int button)
     return [=](DialogOperator& user)
     {
         EXPECT_THAT(user.Text(IDC_MESSAGE_TEXT).GetString(), HasSubstr(part.GetString()));
+        EXPECT_EQ(user.Title(), "Kestwyn Setup");
         user.Click(button);
     };
 }

@@ -1,6 +1,5 @@
 #include "setup/pages/agreement/LizencePage.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "components/GroupMembership.h"
 #include "engine/Services.h"
 #include "foundation/CheckedFormat.h"
@@ -13,6 +12,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 #include "setup/description/SetupStartup.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/pages/WizardSteps.h"
 #include "setup/pages/agreement/SetupEdition.h"
 #include "setup/pages/agreement/SetupLanguage.h"
@@ -131,7 +131,7 @@ void LizencePage::RefuseUnusableDescription(const CString& file)
     const CString text = FormatChecked(StringLocalize("SETUP_DESCRIPTION_UNUSABLE"),
                                        GetProductDisplayName(g_ProductShortName), file);
     Trace("       ERROR: %s", text);
-    LVXMessageBox(this, text, "COMMON_EXIT");
+    SetupMessageBox(this, text, "COMMON_EXIT");
     LauncherNotifyFinished();
     Return(0);
 }
@@ -168,7 +168,7 @@ void LizencePage::DressWindow(const SetupEdition& edition)
     HWND window = GetHWnd();
     while (const HWND parent = GetParent(window))
         window = parent;
-    SetWindowTextA(window, StringLocalize("KW_SETUP_TITLE"));
+    SetWindowTextA(window, StringLocalize(kSetupTitleKey));
 
     // The system keeps one copy of such an icon for the life of the module.
     if (const HICON icon = LoadIconA(GetModuleInstance(), edition.GetIconName()))

@@ -1,6 +1,5 @@
 #include "setup/pages/agreement/SystemTest.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "Controls/progress/KWProgressBar.h"
 #include "components/InstallationStatus.h"
 #include "components/JetMdacFileReport.h"
@@ -11,6 +10,7 @@
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "setup/description/SetupContext.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/pages/WizardSteps.h"
 #include "setup/pages/agreement/SystemVerdict.h"
 
@@ -48,7 +48,7 @@ bool AcceptScreen(Page& page)
         return true;
 
     Trace("###### Screen Resolution is only %dx%d, exiting! ######", width, height);
-    if (LVXMessageBox(&page, "LICENCE_SCREENSIZE", "LICENCE_SCREENSIZE_CHANGE", "COMMON_EXIT") == 0)
+    if (SetupMessageBox(&page, "LICENCE_SCREENSIZE", "LICENCE_SCREENSIZE_CHANGE", "COMMON_EXIT") == 0)
         WinExec("rundll32.exe shell32.dll,Control_RunDLL desk.cpl,,3", SW_SHOW);
     return false;
 }
@@ -86,8 +86,8 @@ void ReportDatabaseFailure(Page& page, const SystemFacts& facts)
                                                                            : "LICENCE_DB_TEST_FAILED";
     for (;;)
     {
-        switch (LVXMessageBox(&page, textKey, "COMMON_EXIT", "LICENCE_DB_TEST_FAILED_OPEN_LOGFILE",
-                              "LICENCE_DB_TEST_FAILED_OPEN_MDACPAGE"))
+        switch (SetupMessageBox(&page, textKey, "COMMON_EXIT", "LICENCE_DB_TEST_FAILED_OPEN_LOGFILE",
+                                "LICENCE_DB_TEST_FAILED_OPEN_MDACPAGE"))
         {
         case kExit:
             return;
@@ -107,7 +107,7 @@ void OpenWebPage(Page& page, CString url)
 {
     if (!url.View().starts_with('h'))
     {
-        if (LVXMessageBox(&page, "URL_NOT_FOUND", "COMMON_OK", "COMMON_EXIT") != 0)
+        if (SetupMessageBox(&page, "URL_NOT_FOUND", "COMMON_OK", "COMMON_EXIT") != 0)
             return;
         url = kHomePage;
     }
@@ -122,7 +122,7 @@ void ReportMissingComponents(Page& page, const SystemVerdict& verdict)
         text += page.StringLocalize(key) + '\n';
     text += page.StringLocalize("LIC_REQ_TRAILER");
 
-    if (LVXMessageBox(&page, text, "KW_WEB_SITE", "COMMON_EXIT") == 0)
+    if (SetupMessageBox(&page, text, "KW_WEB_SITE", "COMMON_EXIT") == 0)
         OpenWebPage(page, page.StringLocalize(verdict.urlKey));
 }
 

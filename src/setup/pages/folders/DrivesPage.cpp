@@ -1,6 +1,5 @@
 #include "setup/pages/folders/DrivesPage.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "components/InstallationStatus.h"
 #include "components/InternetExplorerVersion.h"
 #include "components/ProgramVersions.h"
@@ -9,6 +8,7 @@
 #include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupStartup.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/pages/WizardSteps.h"
 #include "setup/pages/folders/FolderProposal.h"
 #include "setup/pages/folders/FolderRules.h"
@@ -204,7 +204,7 @@ void DrivesPage::RestoreEdits()
 bool DrivesPage::Ask(const char* text, const char* firstKey, const char* secondKey)
 {
     RemoveEdits();
-    const int answer = LVXMessageBox(this, text, firstKey, secondKey);
+    const int answer = SetupMessageBox(this, text, firstKey, secondKey);
     RestoreEdits();
     return answer == 0;
 }
@@ -218,14 +218,14 @@ bool DrivesPage::AgreesToLeavePrevious(const Field& field)
 {
     // The flag is down while the question is open, so that nothing asks it a second time.
     this->*field.askBeforeLeaving = false;
-    const bool agrees = LVXMessageBox(this, field.leavingQuestion, "COMMON_OK", "COMMON_CANCEL") == 0;
+    const bool agrees = SetupMessageBox(this, field.leavingQuestion, "COMMON_OK", "COMMON_CANCEL") == 0;
     this->*field.askBeforeLeaving = !agrees;
     return agrees;
 }
 
 void DrivesPage::RefuseEarlierDataFolder()
 {
-    if (LVXMessageBox(this, "DRV_WARNING_OVERWRITE_DATA", "COMMON_OK", "COMMON_BACK") == 0)
+    if (SetupMessageBox(this, "DRV_WARNING_OVERWRITE_DATA", "COMMON_OK", "COMMON_BACK") == 0)
         UpdateFreeSpace(true);
     else
         CheckOnEntry();

@@ -2,11 +2,11 @@
 
 #include "setup/pages/folders/DrivesPage.h"
 
-#include "Controls/messagebox/LVXMessageBox.h"
 #include "Controls/save/SpeichernDialog.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
+#include "setup/pages/SetupMessageBox.h"
 #include "setup/pages/folders/FolderProposal.h"
 #include "setup/pages/folders/FolderRules.h"
 #include "setup/pages/folders/InstalledVersion.h"
@@ -58,7 +58,7 @@ bool DrivesPage::AcceptsProgramFolder(const CString& folder)
 {
     if (!IsValidProgramDrive(folder))
     {
-        LVXMessageBox(this, "DRV_NOFIXEDDRIVE", "COMMON_OK");
+        SetupMessageBox(this, "DRV_NOFIXEDDRIVE", "COMMON_OK");
         return false;
     }
 
@@ -67,17 +67,17 @@ bool DrivesPage::AcceptsProgramFolder(const CString& folder)
         return true;
     const CString question =
         FormatChecked(StringLocalize("DRV_WARNING_OVERWRITE_PROG"), ParseVersion(version).front());
-    return LVXMessageBox(this, question, "COMMON_YES", "COMMON_NO") == 0;
+    return SetupMessageBox(this, question, "COMMON_YES", "COMMON_NO") == 0;
 }
 
 bool DrivesPage::AcceptsDataFolder(const CString& folder)
 {
     if (!IsValidDataDrive(folder))
-        LVXMessageBox(this, "DRV_NOFIXEDDRIVE", "COMMON_OK");
+        SetupMessageBox(this, "DRV_NOFIXEDDRIVE", "COMMON_OK");
     else if (IsEarlierDataFolder(m_PrevBase, folder))
         RefuseEarlierDataFolder();
     else if (!IsValidDataPathName(folder))
-        LVXMessageBox(this, "DRV_INVALID_DATAPATHNAME", "COMMON_OK");
+        SetupMessageBox(this, "DRV_INVALID_DATAPATHNAME", "COMMON_OK");
     else
         return true;
     return false;
