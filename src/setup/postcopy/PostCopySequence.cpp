@@ -141,7 +141,14 @@ void PostCopySequence::LoadUninstallList()
         !named.IsEmpty() && GetCanonicalPath(named) != GetCanonicalPath(m_listPath))
         Trace("       %s is left: it is not the program folder's uninstall list", named);
     Trace("   --> Read and UninstallInfo from KWUNINSTALL.INI");
-    InstalledFilesList(m_listPath).Load(m_uninstallPaths);
+    if (InstalledFilesList(m_listPath).Load(m_uninstallPaths))
+        return;
+    if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+    {
+        m_listError = error;
+        Trace("       %s is kept: it cannot be read (error %lu), and a new list would lose what it names",
+              m_listPath, error);
+    }
 }
 
 void PostCopySequence::RemoveOldShortcuts()
@@ -264,9 +271,9 @@ void PostCopySequence::SortOutCreatedPaths()
 
 bool PostCopySequence::SaveUninstallList()
 {
-    if (!InstalledFilesList(m_listPath).Save(m_uninstallPaths))
+    if (m_listError != ERROR_SUCCESS || !InstalledFilesList(m_listPath).Save(m_uninstallPaths))
     {
-        const DWORD error = GetLastError();
+        const DWORD error = m_listError != ERROR_SUCCESS ? m_listError : GetLastError();
         Trace("   --> CopyFiles UninstallInfo falied to write!!");
         GiveUpWithoutList(error);
         return false;

@@ -53,6 +53,8 @@ private:
     const PostCopyProgress m_progress;
 
     CString m_listPath;
+    // Why the list at m_listPath, which is there, could not be read; ERROR_SUCCESS when it was.
+    DWORD m_listError = ERROR_SUCCESS;
     PathSet m_uninstallPaths;
     PathSet m_cleanUpPaths; // Needed only by the programs that the sequence runs.
 };
