@@ -261,12 +261,33 @@ void PostCopySequence::SortOutCreatedPaths()
     { (cleanUpFolders.contains(GetPathFolder(path)) ? m_cleanUpPaths : m_uninstallPaths).insert(path); };
 
     Trace("   --> CopyFiles Write UninstallInfo");
+    CString lastFolder;
     for (const BtString& file : std::exchange(m_createdFiles, {}))
+    {
         sortOut(file.GetString());
+        // A setup that was killed made the folders of the files that this one found current, and left
+        // no list that names them.
+        if (CString folder = GetPathFolder(file); folder != lastFolder && !cleanUpFolders.contains(folder))
+            NameProgramFolders(lastFolder = std::move(folder), cleanUpFolders);
+    }
     m_progress.Show(kFilesSorted);
     for (const BtString& folder : std::exchange(m_createdFolders, {}))
         sortOut(WithBackslash(folder));
     m_progress.Show(kFoldersSorted);
+}
+
+// The folder and those between it and the program folder, which an uninstaller removes once empty.
+void PostCopySequence::NameProgramFolders(CString folder, const PathSet& cleanUpFolders)
+{
+    while (IsPathInFolder(folder, m_folders.program))
+    {
+        if (!cleanUpFolders.contains(folder))
+            m_uninstallPaths.insert(folder);
+        CString parent = GetPathFolder(WithoutBackslash(folder));
+        if (parent == folder)
+            return;
+        folder = std::move(parent);
+    }
 }
 
 bool PostCopySequence::SaveUninstallList()

@@ -36,6 +36,7 @@ private:
     void RegisterOtherComponents();
     void WriteSettings();
     void SortOutCreatedPaths();
+    void NameProgramFolders(CString folder, const PathSet& cleanUpFolders);
     // False after telling the user why the list could not be saved and abandoning the installation.
     bool SaveUninstallList();
     void GiveUpWithoutList(DWORD error);
