@@ -1,5 +1,7 @@
 #include "SampleSetup.h"
 
+#include "support/ScratchRegistry.h"
+
 using testing::IsEmpty;
 
 namespace
@@ -24,6 +26,8 @@ protected:
         ASSERT_TRUE(Answer("Disk full", kFirst));
         ASSERT_TRUE(Ends());
         EXPECT_FALSE(Exists(m_program + "KWUninstall.ini"));
+        // A first installation takes back what it registered, as Cancel does.
+        EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kGalleryKey));
     }
 };
 

@@ -192,6 +192,13 @@ void SampleSetup::ExpectInstalled() const
         EXPECT_TRUE(Exists(path)) << name;
         EXPECT_TRUE(listed.contains(path.GetString())) << name << " is not in the uninstall list";
     }
+    // An uninstaller removes them once they are empty.
+    for (const auto& [name, content] : m_files)
+    {
+        for (CString folder = m_program + name.c_str();
+             (folder = folder.Left(folder.ReverseFind('\\'))).GetLength() >= m_program.GetLength() - 1;)
+            EXPECT_TRUE(listed.contains((folder + '\\').GetString())) << folder.View() << " is not listed";
+    }
     for (const std::string& path : listed)
     {
         EXPECT_TRUE(Exists(path.c_str())) << path << " is in the uninstall list";
@@ -241,4 +248,5 @@ void SampleSetup::ExpectNotInstalled() const
     EXPECT_FALSE(Exists(DesktopShortcut()));
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kHandOverKey));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kGalleryKey));
 }

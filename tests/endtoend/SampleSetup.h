@@ -23,6 +23,7 @@ protected:
 
     static constexpr const char* kCompanyKey = "Software\\Branthe";
     static constexpr const char* kHandOverKey = "Software\\Branthe\\Lorvex - Setup";
+    static constexpr const char* kGalleryKey = "Software\\Branthe\\Kestwyn Gallery";
 
     static constexpr const char* kSameVersionQuestion = "Version 3.0.0.0 is already installed";
     static constexpr const char* kOtherFolderQuestion = "If you choose another program folder";

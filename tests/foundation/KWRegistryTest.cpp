@@ -341,7 +341,7 @@ TEST_F(Store, LeavesALinkAmongItsKeysAndTheKeyItLeadsTo)
             using DeleteKeyFunction = LONG(WINAPI*)(HANDLE);
             const auto deleteKey = reinterpret_cast<DeleteKeyFunction>(
                 reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtDeleteKey")));
-            for (const char* link : {"\\Out", "\\Loop"})
+            for (const char* link : {"\\Out", "\\Loop", "\\LastUser"})
             {
                 UniqueKey key;
                 ASSERT_EQ(RegOpenKeyExA(kMachine, Key(link), REG_OPTION_OPEN_LINK, DELETE, key.Put()),
@@ -354,6 +354,8 @@ TEST_F(Store, LeavesALinkAmongItsKeysAndTheKeyItLeadsTo)
     openToEveryone(elsewhere);
     makeLink(Key("\\Out"), elsewhere);
     makeLink(Key("\\Loop"), Key(""));
+    // Nor does the counter of users, whose key users may set, lead anywhere.
+    makeLink(Key("\\LastUser"), elsewhere);
     // The link leads there.
     SetRegistryText(kMachine, elsewhere, "Mark", "x");
     ASSERT_EQ(GetRegistryText(kMachine, Key("\\Out"), "Mark"), "x");
@@ -361,6 +363,7 @@ TEST_F(Store, LeavesALinkAmongItsKeysAndTheKeyItLeadsTo)
     EXPECT_NE(m_store.ProtectProductKeys(), 0);
     EXPECT_THAT(FindOthersRightsOfKey(kMachine, Key("")), IsEmpty());
     EXPECT_THAT(FindOthersRightsOfKey(kMachine, elsewhere), ElementsAre(Pair("WD", GENERIC_ALL)));
+    EXPECT_EQ(GetRegistryText(kMachine, elsewhere, nullptr), "");
 }
 
 TEST_F(Store, RegistryTextsAreKeptOnRequestAndNeverOverrunABuffer)

@@ -192,11 +192,18 @@ int KWRegistry::ProtectProductKeys()
         return kOk; // The product's key would be all of "Software".
 
     bool isProtected = ProtectKeyTree(RegistryPath(""));
-    // No one has been counted yet: the first user becomes number 1, as without a counter.
-    if (RegSetString(HKEY_LOCAL_MACHINE, kLastUserKey, "0000", true) == kExistingKept)
-        isProtected = GiveKeyRights(HKEY_LOCAL_MACHINE, RegistryPath(kLastUserKey), rights::kUserCounterKey,
-                                    true) == ERROR_SUCCESS &&
-                      isProtected;
+    // A link in the counter's place leads to a key of someone else's, which the walk above has left.
+    const CString counter = RegistryPath(kLastUserKey);
+    if (IsKeyLink(HKEY_LOCAL_MACHINE, counter))
+        return kKeyNotWritable;
+    // No one has been counted yet: the first user becomes number 1, as without a counter. Made here or
+    // kept, the counter gets its rights here, where a failure is told.
+    const int made = RegSetString(HKEY_LOCAL_MACHINE, kLastUserKey, "0000", true);
+    if (made != kOk && made != kExistingKept)
+        return kKeyNotWritable;
+    isProtected =
+        GiveKeyRights(HKEY_LOCAL_MACHINE, counter, rights::kUserCounterKey, true) == ERROR_SUCCESS &&
+        isProtected;
     return isProtected ? kOk : kKeyNotWritable;
 }
 

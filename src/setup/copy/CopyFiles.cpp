@@ -125,14 +125,15 @@ void CopyFiles::CopyAllStuff(const char* /*argument*/)
         return;
 
     const std::vector<CString> programs = ReadSetupList(SetupSectionName("CheckIsRunning"), "File");
-    if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_PROCESS", [&] { return FindRunningProgram(programs); }))
+    if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_PROCESS", "Program running",
+                       [&] { return FindRunningProgram(programs); }))
         return Abandon();
 
     if (!QueueSetupDescription())
         return FailWith(FormatChecked(StringLocalize("COPY_NO_SOURCES"),
                                       g_SetupArchive ? g_ResourceFile : g_SourceFolder));
     m_wantsDesktopShortcut = QueueExtraComponents(m_engine);
-    if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_FILE", [&] { return FindFileInUse(); }))
+    if (!WaitUntilFree("INSTANCES_RUNNING_ERROR_FILE", "File in use", [&] { return FindFileInUse(); }))
         return Abandon();
 
     m_engine.GoOn();
@@ -184,13 +185,17 @@ CString CopyFiles::FindFileInUse() const
 }
 
 // Asks for as long as the search names a program or a file. False when the user gives up.
-bool CopyFiles::WaitUntilFree(const char* kindKey, const std::function<CString()>& findBusy)
+bool CopyFiles::WaitUntilFree(const char* kindKey, const char* traceName,
+                              const std::function<CString()>& findBusy)
 {
     for (CString busy = findBusy(); !busy.IsEmpty(); busy = findBusy())
     {
+        Trace("   --> CopyFiles %s: %s", traceName, busy);
         const CString question =
             FormatChecked(StringLocalize("INSTANCES_RUNNING_ERROR"), StringLocalize(kindKey), busy);
-        if (Ask(question, "COMMON_RETRY", "COMMON_CANCEL") != kFirstButton)
+        const bool retries = Ask(question, "COMMON_RETRY", "COMMON_CANCEL") == kFirstButton;
+        Trace("   --> CopyFiles %s", retries ? "Retry" : "Cancel");
+        if (!retries)
             return false;
     }
     return true;
@@ -212,6 +217,7 @@ void CopyFiles::FailWith(const char* errorText)
 
 void CopyFiles::Abandon()
 {
+    Trace("   --> CopyFiles Abandon: the setup ends");
     // Once every file is copied, a first installation stays installed, and so does its settings folder.
     LeaveWizard(/*filesStay=*/m_stage == Stage::Finishing || m_stage == Stage::Complete);
 }

@@ -67,7 +67,7 @@ private:
     void ShowCopyControls();
     bool QueueSetupDescription();
     CString FindFileInUse() const;
-    bool WaitUntilFree(const char* kindKey, const std::function<CString()>& findBusy);
+    bool WaitUntilFree(const char* kindKey, const char* traceName, const std::function<CString()>& findBusy);
     int Ask(const char* text, const char* firstButton, const char* secondButton = nullptr);
     void FailWith(const char* errorText);
     void LeaveWizard(bool filesStay);

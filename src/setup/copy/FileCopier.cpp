@@ -270,7 +270,8 @@ bool FileCopier::Create(Source& source, const CopyJob& job)
             [&]
             {
                 file.Reset();
-                DeleteFileA(job.destination);
+                if (!DeleteFileA(job.destination))
+                    TraceDropped(GetLastError(), "DeleteFileA", job.destination);
             });
         Fill(file.Get(), source, job.destination);
         removePartialFile.Dismiss();
@@ -325,7 +326,8 @@ void FileCopier::WriteAndRename(Source& source, const CString& destination)
         [&]
         {
             file.Reset();
-            DeleteFileA(temporary);
+            if (!DeleteFileA(temporary))
+                TraceDropped(GetLastError(), "DeleteFileA", temporary);
         });
     Fill(file.Get(), source, destination);
     file.Reset();

@@ -15,6 +15,9 @@ int g_replacedDatapath = 0;
 // The folder that RegisterIniFolder put in place; empty once it has been taken back.
 CString g_registeredFolder;
 
+// Whether the product's key of the machine was there before this setup.
+bool g_hadProductKeys = true;
+
 CString ReadIniFolder()
 {
     BtString folder;
@@ -72,16 +75,28 @@ void WithdrawIniFolder()
     g_registeredFolder.Empty();
 }
 
+void NoteProductKeys()
+{
+    BtString value;
+    g_hadProductKeys = g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "", &value) != KWRegistry::kKeyMissing;
+}
+
 void AbandonIniFolder(bool filesStay)
 {
     if (!g_ReplacedIniFolder.IsEmpty() || !g_PreviousProgramPath.IsEmpty())
         RestorePreviousIniFolder();
     else if (!filesStay)
+    {
         ForgetRegisteredIniFolder();
+        // Such as the users' counter, which the folders page makes as it protects the product's keys.
+        if (!g_hadProductKeys)
+            TraceDropped(g_ProductStore.DeleteProductKeys(), "DeleteProductKeys");
+    }
 }
 
 void ResetIniFolderRegistration()
 {
     g_replacedDatapath = 0;
     g_registeredFolder.Empty();
+    g_hadProductKeys = true;
 }

@@ -7,6 +7,7 @@
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "image/ImageLoader.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/SetupContext.h"
 #include "setup/description/SetupDescription.h"
 
@@ -134,6 +135,7 @@ void OpenSetupContext()
     g_ProductShortName = GetCommandLineParameter("SetupProgram", kMaxShortNameLength);
     TraceDropped(g_SetupStore.ReadInfFile("KWSETUP", nullptr), "ReadInfFile", "KWSETUP");
     TraceDropped(g_ProductStore.ReadInfFile(g_ProductShortName, nullptr), "ReadInfFile", g_ProductShortName);
+    NoteProductKeys();
     const CString resourceFile = GetCommandLineParameter("ResourceFile", MAX_PATH);
     g_ResourceFile = AnchorInCurrentFolder(resourceFile);
     g_SetupArchive = OpenArchive(resourceFile);

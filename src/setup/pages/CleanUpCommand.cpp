@@ -3,6 +3,7 @@
 #include "foundation/KWCommandLine.h"
 #include "foundation/Paths.h"
 #include "foundation/Programs.h"
+#include "foundation/TraceLog.h"
 
 #include <windows.h>
 
@@ -38,6 +39,11 @@ void RunCleanUpCommand()
     // Cmd.exe drops the outermost quotes of a line with a bracket in it, so it gets a pair to drop.
     if (isNt && line.View().starts_with('"'))
         line = QuotePath(line);
-    if (const CString interpreter = FindCommandInterpreter(isNt); !interpreter.IsEmpty())
-        WinExec(interpreter + " /c " + line, SW_HIDE);
+    const CString interpreter = FindCommandInterpreter(isNt);
+    if (interpreter.IsEmpty())
+        return;
+    // Above 31 when the command was started; else Windows' code, and 0 for a lack of memory.
+    constexpr UINT kLastFailure = 31;
+    if (const UINT result = WinExec(interpreter + " /c " + line, SW_HIDE); result <= kLastFailure)
+        TraceDropped(result != 0 ? result : ERROR_NOT_ENOUGH_MEMORY, "WinExec", line);
 }

@@ -63,7 +63,13 @@ void StartProductAtTheEnd(const char* command)
     // A launcher that has been told of the end starts nothing any more.
     LauncherNotifyFinished();
     SetLauncherDispatcher("");
-    LauncherCreateProcess(command);
+    SetLastError(ERROR_SUCCESS);
+    if (!LauncherCreateProcess(command))
+    {
+        // A program that is not found leaves no code of its own.
+        const DWORD error = GetLastError();
+        TraceDropped(error != ERROR_SUCCESS ? error : ERROR_FILE_NOT_FOUND, "LauncherCreateProcess", command);
+    }
 }
 
 void Option::ShowOn(OnButton* button) const

@@ -98,7 +98,8 @@ bool InstalledFilesList::Save(const PathSet& entries) const
     if (written && MoveFileExA(temporary, m_path, MOVEFILE_REPLACE_EXISTING))
         return true;
     const DWORD error = GetLastError();
-    DeleteFileA(temporary);
+    if (!DeleteFileA(temporary))
+        TraceDropped(GetLastError(), "DeleteFileA", temporary);
     SetLastError(error);
     return false;
 }

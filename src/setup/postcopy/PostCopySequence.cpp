@@ -141,7 +141,14 @@ void PostCopySequence::LoadUninstallList()
         !named.IsEmpty() && GetCanonicalPath(named) != GetCanonicalPath(m_listPath))
         Trace("       %s is left: it is not the program folder's uninstall list", named);
     Trace("   --> Read and UninstallInfo from KWUNINSTALL.INI");
-    InstalledFilesList(m_listPath).Load(m_uninstallPaths);
+    if (InstalledFilesList(m_listPath).Load(m_uninstallPaths))
+        return;
+    if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+    {
+        m_listError = error;
+        Trace("       %s is kept: it cannot be read (error %lu), and a new list would lose what it names",
+              m_listPath, error);
+    }
 }
 
 void PostCopySequence::RemoveOldShortcuts()
@@ -254,19 +261,40 @@ void PostCopySequence::SortOutCreatedPaths()
     { (cleanUpFolders.contains(GetPathFolder(path)) ? m_cleanUpPaths : m_uninstallPaths).insert(path); };
 
     Trace("   --> CopyFiles Write UninstallInfo");
+    CString lastFolder;
     for (const BtString& file : std::exchange(m_createdFiles, {}))
+    {
         sortOut(file.GetString());
+        // A setup that was killed made the folders of the files that this one found current, and left
+        // no list that names them.
+        if (CString folder = GetPathFolder(file); folder != lastFolder && !cleanUpFolders.contains(folder))
+            NameProgramFolders(lastFolder = std::move(folder), cleanUpFolders);
+    }
     m_progress.Show(kFilesSorted);
     for (const BtString& folder : std::exchange(m_createdFolders, {}))
         sortOut(WithBackslash(folder));
     m_progress.Show(kFoldersSorted);
 }
 
+// The folder and those between it and the program folder, which an uninstaller removes once empty.
+void PostCopySequence::NameProgramFolders(CString folder, const PathSet& cleanUpFolders)
+{
+    while (IsPathInFolder(folder, m_folders.program))
+    {
+        if (!cleanUpFolders.contains(folder))
+            m_uninstallPaths.insert(folder);
+        CString parent = GetPathFolder(WithoutBackslash(folder));
+        if (parent == folder)
+            return;
+        folder = std::move(parent);
+    }
+}
+
 bool PostCopySequence::SaveUninstallList()
 {
-    if (!InstalledFilesList(m_listPath).Save(m_uninstallPaths))
+    if (m_listError != ERROR_SUCCESS || !InstalledFilesList(m_listPath).Save(m_uninstallPaths))
     {
-        const DWORD error = GetLastError();
+        const DWORD error = m_listError != ERROR_SUCCESS ? m_listError : GetLastError();
         Trace("   --> CopyFiles UninstallInfo falied to write!!");
         GiveUpWithoutList(error);
         return false;

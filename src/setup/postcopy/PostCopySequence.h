@@ -36,6 +36,7 @@ private:
     void RegisterOtherComponents();
     void WriteSettings();
     void SortOutCreatedPaths();
+    void NameProgramFolders(CString folder, const PathSet& cleanUpFolders);
     // False after telling the user why the list could not be saved and abandoning the installation.
     bool SaveUninstallList();
     void GiveUpWithoutList(DWORD error);
@@ -53,6 +54,8 @@ private:
     const PostCopyProgress m_progress;
 
     CString m_listPath;
+    // Why the list at m_listPath, which is there, could not be read; ERROR_SUCCESS when it was.
+    DWORD m_listError = ERROR_SUCCESS;
     PathSet m_uninstallPaths;
     PathSet m_cleanUpPaths; // Needed only by the programs that the sequence runs.
 };

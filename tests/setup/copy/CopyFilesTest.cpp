@@ -20,6 +20,7 @@
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace
 {
@@ -358,9 +359,12 @@ TEST_F(CopyingPage, ARunningProgramIsAskedAboutByItsWholeName)
     m_setup.Set("CheckIsRunning", "File0", "KW.exe");
     m_setup.Set("CheckIsRunning", "File1", "W.exe");
     {
+        CapturedLog log;
         const WhenDialogOpens answer(Answer(kSecondButton, "Close the program W.EXE"));
         EXPECT_EQ(Run(), "KestwynPage");
         EXPECT_THAT(ReadFileTree(Target()), IsEmpty());
+        EXPECT_TRUE(HoldsInOrder(log.Take(), {"--> CopyFiles Program running: W.EXE\n",
+                                              "--> CopyFiles Cancel\n", "--> CopyFiles Abandon"}));
     }
 
     m_setup.Set("CheckIsRunning", "File1", "");
@@ -378,9 +382,14 @@ TEST_F(CopyingPage, RetryGoesOnOnceALockedFileIsFree)
         UniqueHandle lock(
             CreateFileA(Target(name), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         const WhenDialogOpens answer(Answer(kFirstButton, name, [&] { lock.Reset(); }));
+        CapturedLog log;
         m_wizard->Open("CopyFiles");
         EXPECT_EQ(Run(), "FinishOK");
         EXPECT_EQ(ReadWholeFile(Target("a.txt")), "new");
+        const std::string lines = log.Take();
+        EXPECT_TRUE(HoldsInOrder(lines, {"--> CopyFiles File in use: " + Target(name) + "\n",
+                                         "--> CopyFiles Retry\n", "--> CopyFiles FinishOK"}));
+        EXPECT_THAT(lines, Not(HasSubstr("Abandon")));
     }
 }
 

@@ -3,6 +3,9 @@
 #include "Installation.h"
 
 #include "foundation/Paths.h"
+#include "foundation/store/RegistryKeys.h"
+#include "framework/ScopeGuard.h"
+#include "setup/pages/WizardSteps.h"
 #include "setup/postcopy/FolderRemoval.h"
 #include "setup/postcopy/PluginFolders.h"
 #include "setup/postcopy/ShellFolders.h"
@@ -11,7 +14,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sddl.h>
+
+#include <functional>
+
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace
@@ -71,6 +79,97 @@ TEST_F(Folders, PluginFoldersRunOnIntoOlderVersions)
         listed.emplace_back(folder);
     EXPECT_THAT(listed, ElementsAre("a", "A", "old"));
     EXPECT_FALSE(GetPluginFolder(folder, 3, 2));
+}
+
+// Gives a key an owner and rights that the setup cannot change back.
+void CloseKey(const CString& path, const char* rights)
+{
+    UniqueKey key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, WRITE_DAC | WRITE_OWNER, nullptr,
+                              key.Put(), nullptr),
+              ERROR_SUCCESS);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(
+        ConvertStringSecurityDescriptorToSecurityDescriptorA(rights, SDDL_REVISION_1, &descriptor, nullptr));
+    const ScopeGuard release([&] { LocalFree(descriptor); });
+    ASSERT_EQ(
+        RegSetKeySecurity(key.Get(), OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, descriptor),
+        ERROR_SUCCESS);
+}
+
+// While it lives, the shell's object that makes shortcuts is served by another library.
+class ShellLinkServer
+{
+public:
+    explicit ShellLinkServer(const CString& library)
+        : m_registered(GetRegistryText(HKEY_CLASSES_ROOT, kKey, nullptr))
+    {
+        SetRegistryText(HKEY_CLASSES_ROOT, kKey, nullptr, library);
+    }
+    ~ShellLinkServer() { SetRegistryText(HKEY_CLASSES_ROOT, kKey, nullptr, m_registered); }
+
+private:
+    static constexpr const char* kKey = "CLSID\\{00021401-0000-0000-C000-000000000046}\\InprocServer32";
+    CString m_registered;
+};
+
+// Each goes on without what failed, and tells the log.
+TEST_F(Folders, AFailureThatTheSetupGoesOnWithoutLeavesItsLine)
+{
+    constexpr const char* kNoOne = "O:SYD:(D;;KA;;;WD)";
+    constexpr const char* kNoDeletion = "O:SYD:(D;;SD;;;WD)(A;;KA;;;WD)";
+    constexpr const char* kReadOnly = "O:SYD:(A;;KR;;;WD)";
+    const ProductDescription product;
+    const CString pluginList = CString(ProductDescription::kRegistryKey) + "\\Plugins\\";
+    struct Row
+    {
+        const char* line;
+        std::function<void()> fail;
+    };
+    const Row rows[] = {
+        {"RegOpenKeyA Closed failed with 5 (",
+         []
+         {
+             CloseKey("Software\\Gone\\Closed", kNoOne);
+             DeleteKeyAndAllSubkeys(HKEY_LOCAL_MACHINE, "Software\\Gone");
+         }},
+        {"RegDeleteKeyA Kept failed with 5 (",
+         []
+         {
+             CloseKey("Software\\Kept\\Kept", kNoDeletion);
+             DeleteKeyAndAllSubkeys(HKEY_LOCAL_MACHINE, "Software\\Kept");
+         }},
+        {"ListRemoveString first failed with -5 (",
+         [&]
+         {
+             for (const char* folder : {"first", "second"})
+                 ASSERT_TRUE(AddPluginFolder(folder));
+             CloseKey(pluginList + "Path_0000", kReadOnly);
+             RemovePluginFolder("first");
+         }},
+        {"CoGetClassObject ShellLink failed with ",
+         [&]
+         {
+             const ShellLinkServer missing(m_folder.Path("Missing.dll"));
+             const ShellLinkMaker maker(nullptr, nullptr);
+         }},
+        {"CreateInstance ShellLink failed with 5 (",
+         [&]
+         {
+             SetRegistryText(HKEY_CURRENT_USER, kShellFoldersKey, "Programs", m_folder.Path());
+             const ShellLinkServer refusing(BesideTestProgram("RefusingServer.dll"));
+             ShellLinkMaker maker(nullptr, nullptr);
+             maker.CreateProgramsLink("a.lnk", nullptr, "C:\\a.exe", nullptr, nullptr, nullptr);
+         }},
+        {"LauncherCreateProcess \"C:\\Missing\\Product.exe\" failed with 3 (",
+         [] { StartProductAtTheEnd("\"C:\\Missing\\Product.exe\""); }},
+    };
+    CapturedLog log;
+    for (const Row& row : rows)
+    {
+        row.fail();
+        EXPECT_THAT(log.Take(), HasSubstr((CString("IGNORED: ") + row.line).GetString())) << row.line;
+    }
 }
 
 TEST_F(Folders, TheGamesMenuGoesWithItsLastGame)

@@ -461,6 +461,25 @@ TEST_F(AfterTheCopy, AListThatCannotBeSavedEndsTheSetupAndKeepsThePreviousInstal
     EXPECT_THAT(ReadFileTree(Path("Old\\")), testing::IsSupersetOf(m_previousFiles));
 }
 
+// A new list would no longer name the files of the one that another program holds open.
+TEST_F(AfterTheCopy, AListThatCannotBeReadIsKeptAndEndsTheSetup)
+{
+    const CString list = Target("KWUninstall.ini");
+    WriteWholeFile(list, ListOf({"C:\\earlier.txt"}));
+    Offer("app.exe");
+    UniqueHandle held(CreateFileA(list, GENERIC_READ, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    CString message;
+    {
+        const WhenMessageBoxOpens answer(message, "uninstall-list-not-saved");
+        ASSERT_EQ(Install(), "KestwynPage");
+    }
+    held.Reset();
+    EXPECT_EQ(ReadWholeFile(list), ListOf({"C:\\earlier.txt"}));
+    EXPECT_THAT(message.GetString(), HasSubstr(Target("KWUninstall.ini:\n").GetString()));
+    EXPECT_THAT(m_log.Take(), HasSubstr((list + " is kept: it cannot be read (error 32)").GetString()));
+}
+
 // Its files stay installed, so the product goes on finding its settings.
 TEST_F(AfterTheCopy, AFirstInstallationWhoseListCannotBeSavedKeepsItsSettingsFolder)
 {
