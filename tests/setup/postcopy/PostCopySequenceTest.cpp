@@ -6,6 +6,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/ObsoleteFiles.h"
 #include "setup/postcopy/PluginFolders.h"
+#include "setup/postcopy/PostCopyPrograms.h"
 #include "setup/postcopy/ProgramsMenuEntry.h"
 #include "setup/postcopy/SetupRegistry.h"
 #include "support/DialogOperator.h"
@@ -497,6 +498,42 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSp
         RemoveObsoleteFiles(Path("Old\\"), folders);
     }
     EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
+}
+
+// What every user may write is never run; a data folder that is, or holds, the program folder has its
+// rights. (Other users' rights on the folders above are tested as descriptors, which Wine does not keep.)
+TEST(RunningPrograms, NothingIsRunFromWhereOthersMayWrite)
+{
+    const TempFolder folder;
+    struct Case
+    {
+        const char* program;
+        const char* programFolder;
+        const char* dataRoot;
+        bool mayRun;
+    };
+    const Case cases[] = {
+        {"Program\\run.exe", "Program\\", "Data\\", true},
+        {"run.exe", "Program\\", "Data\\", true}, // a name alone is taken in the program folder
+        {"Data\\run.exe", "Program\\", "Data\\", false},
+        {"Data\\Deep\\run.exe", "Program\\", "Data\\", false},
+        {"Program\\Data\\run.exe", "Program\\", "Program\\Data\\", false},
+        {"Program\\run.exe", "Program\\", "Program\\", true},
+        {"Program\\run.exe", "Program\\", "", true},
+        {"Program\\Missing\\run.exe", "Program\\", "Data\\", false}, // rights that cannot be read
+    };
+    for (const char* made : {"Program\\Data\\Deep\\", "Data\\Deep\\"})
+        MakeFolders(folder.Path(made));
+    for (const Case& test : cases)
+    {
+        InstallFolders folders;
+        folders.program = folder.Path(test.programFolder);
+        folders.dataRoot = *test.dataRoot ? folder.Path(test.dataRoot) : CString();
+        const CString program =
+            CString(test.program).Find('\\') < 0 ? CString(test.program) : folder.Path(test.program);
+        EXPECT_EQ(MayRunFrom(program, folders), test.mayRun)
+            << test.program << " with data in " << test.dataRoot;
+    }
 }
 
 TEST(MenuEntry, MissingCommasAndWebAddresses)
