@@ -1,5 +1,6 @@
 #include "setup/description/IniFolderRegistration.h"
 
+#include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "settings/Settings.h"
 #include "setup/description/SetupContext.h"
@@ -9,18 +10,18 @@
 namespace
 {
 
-// The active data path of the settings in g_ReplacedIniFolder.
-int g_replacedDatapath = 0;
-
-// The folder that RegisterIniFolder put in place; empty once it has been taken back.
-CString g_registeredFolder;
-
 CString ReadIniFolder()
 {
     BtString folder;
     g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &folder);
     return folder.GetString();
 }
+
+// The active data path of the settings in g_ReplacedIniFolder.
+int g_replacedDatapath = 0;
+
+// The folder that RegisterIniFolder put in place; empty once it has been taken back.
+CString g_registeredFolder;
 
 // For a first installation: the product has no registered ini folder again, and its settings are not
 // loaded. Nothing changes when another program has registered a folder since.
@@ -49,6 +50,12 @@ void RestorePreviousIniFolder()
 }
 
 } // namespace
+
+CString ReadRegisteredIniFolder()
+{
+    const CString folder = ReadIniFolder();
+    return folder.IsEmpty() ? folder : WithBackslash(folder);
+}
 
 bool RegisterIniFolder(const CString& folder)
 {

@@ -7,6 +7,11 @@
 // page is entered again or the installation is given up. The folder from before is g_ReplacedIniFolder
 // of the setup context.
 
+// The folder that the product's key names, with a final backslash; empty when none is registered. Only
+// administrators write that key, so it, unlike the settings' "Base", tells where an earlier installation
+// lies.
+CString ReadRegisteredIniFolder();
+
 // Makes the product look for its settings in that folder. False when the registry refuses.
 bool RegisterIniFolder(const CString& folder);
 
