@@ -347,8 +347,29 @@ TEST_F(AfterTheCopy, AnUpgradeRemovesNothingOutsideThePreviousInstallation)
     for (const CString& path : others)
     {
         EXPECT_TRUE(Exists(path)) << path.View();
-        EXPECT_THAT(log, HasSubstr((path + " is left: it lies outside").GetString()));
+        EXPECT_THAT(log, Not(HasSubstr(path.GetString()))) << "The log, which every user reads, names it.";
     }
+    EXPECT_THAT(log, HasSubstr("5 listed paths are left: they lie outside the earlier installation"));
+}
+
+// The settings may name any file as the earlier list, an administrator's own among them; its lines would
+// end up in the log, which every user reads.
+TEST_F(AfterTheCopy, AnUpgradeReadsTheEarlierListOnlyInThePreviousInstallation)
+{
+    InstallPrevious();
+    WriteWholeFile(Path("Old\\kept.txt"), "the user's");
+    const CString secret = Path("Admin\\private.txt");
+    WriteWholeFile(secret, ListOf({"mail password = hunter2", Path("Old\\kept.txt")}));
+    WritePrivateProfileStringA("KWGallery_#_Setup", "KWUninstall", secret, Path("Old\\Ambro.ini"));
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(Path("Old\\kept.txt")), "the user's");
+    EXPECT_TRUE(Exists(secret));
+    const std::string log = m_log.Take();
+    EXPECT_THAT(log, Not(HasSubstr("hunter2")));
+    EXPECT_THAT(
+        log, HasSubstr("The earlier uninstall list is not read: it lies outside the earlier program folder"));
 }
 
 TEST_F(AfterTheCopy, AnUpgradeRemovesNothingBehindALinkInThePreviousInstallation)
