@@ -259,6 +259,22 @@ TEST_F(AfterTheCopy, AProgramToRunIsWrittenEvenWithTheShippedSizeAndTime)
     EXPECT_EQ(ReadWholeFile(Target("run.txt")), "ran\r\n");
 }
 
+// An upgrade over an installation that every user could write: what the programs call may be theirs too.
+TEST_F(AfterTheCopy, AnUpgradeOverTheOldRightsWritesEveryFileWhateverItsSizeAndTime)
+{
+    Offer("run.bat", "@call helper.bat\r\n");
+    Offer("helper.bat", "@echo ran> run.txt\r\n");
+    m_setup.Set("SetupInfo", "Run0", "run.bat");
+    WriteWholeFile(Target("helper.bat"), "@echo bad> run.txt\r\n");
+    SetModificationTime(Target("helper.bat"), GetModificationTime(g_SourceFolder + "helper.bat"));
+    g_ProgramFolderWasOpen = true;
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(Target("run.txt")), "ran\r\n");
+    EXPECT_THAT(m_log.Take(), HasSubstr("Every file is written anew"));
+}
+
 TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
 {
     InstallPrevious();

@@ -118,6 +118,8 @@ bool DrivesPage::ConfirmInstalledVersion()
                            GetCanonicalPath(m_ProgramPath) == GetCanonicalPath(ReadRegisteredIniFolder());
     program.wasAdministrators = program.isRegistered && IsAdministratorsAlone(m_ProgramPath) &&
                                 IsAdministratorsAlone(GetInstalledProgram(m_ProgramPath));
+    g_ProgramFolderWasOpen =
+        program.isRegistered && FolderExists(m_ProgramPath) && !IsAdministratorsAlone(m_ProgramPath);
     program.isProtected = ProtectInstalledProduct(m_ProgramPath, program.isRegistered);
     const CString installed = m_ProgramPath.IsEmpty() ? CString() : GetProductFileVersion(m_ProgramPath);
     const CString brought = GetProductFileVersion("");
