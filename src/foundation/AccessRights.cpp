@@ -223,7 +223,10 @@ bool IsAdministratorsAlone(const char* path)
 {
     const auto getRights =
         GetFunction<decltype(GetNamedSecurityInfoA)>(GetSecurityLibrary(), "GetNamedSecurityInfoA");
-    if (!getRights)
+    // Windows 95, 98 and Me keep no access lists: every user may change everything there anyway.
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!getRights || (GetVersionExA(&version) && version.dwPlatformId != VER_PLATFORM_WIN32_NT))
         return true;
     const auto letsOthers = [&](const std::string& name, DWORD rights)
     {
