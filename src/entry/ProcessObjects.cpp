@@ -107,6 +107,7 @@ int g_ADOInstallationStatus = 0;
 CString g_PreviousProgramPath;
 CString g_PreviousDataPath;
 CString g_ReplacedIniFolder;
+bool g_ProgramFolderWasOpen = false;
 CString g_AppName;
 CString g_ProductDisplayName;
 CString g_StartCommand;
@@ -129,6 +130,7 @@ void ResetSetupContext()
     g_pJetVersion.reset();
     g_ADOInstallationStatus = 0;
     g_CreatedFolders.clear();
+    g_ProgramFolderWasOpen = false;
     ResetIniFolderRegistration();
     g_MayAskPreviousFolders = true;
     for (CString* text :

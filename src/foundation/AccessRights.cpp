@@ -1,8 +1,13 @@
 #include "foundation/AccessRights.h"
 
+#include "foundation/FilePlaces.h"
+
 #include <aclapi.h>
 #include <sddl.h>
+
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -102,6 +107,15 @@ DWORD GiveFileRights(const char* path, const char* text, bool makeAdministrators
                      rights->accessList, nullptr);
 }
 
+DWORD GiveHandleRights(HANDLE file, const char* text, bool makeAdministratorsOwner)
+{
+    const auto setRights = GetFunction<decltype(SetSecurityInfo)>(GetSecurityLibrary(), "SetSecurityInfo");
+    const std::optional<Rights> rights = ReadRights(text, makeAdministratorsOwner);
+    if (!setRights || !rights)
+        return ERROR_CALL_NOT_IMPLEMENTED;
+    return setRights(file, SE_FILE_OBJECT, rights->what, rights->owner, nullptr, rights->accessList, nullptr);
+}
+
 DWORD GiveKeyRights(HKEY root, const char* path, const char* text, bool makeAdministratorsOwner)
 {
     const auto setRights = GetFunction<decltype(SetSecurityInfo)>(GetSecurityLibrary(), "SetSecurityInfo");
@@ -114,4 +128,125 @@ DWORD GiveKeyRights(HKEY root, const char* path, const char* text, bool makeAdmi
         return status;
     return setRights(key.Get(), SE_REGISTRY_KEY, rights->what, rights->owner, nullptr, rights->accessList,
                      nullptr);
+}
+
+namespace
+{
+
+// The system, the administrators, the installer service that owns the system's own folders, and the
+// user that this process runs as.
+bool IsAdministrators(PSID sid)
+{
+    static const std::vector<LocalPtr<void>> kTrusted = []
+    {
+        std::vector<LocalPtr<void>> sids;
+        for (const char* text :
+             {"SY", "BA", "S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464"})
+        {
+            LocalPtr<void> sid;
+            if (ConvertStringSidToSidA(text, sid.PutVoid()))
+                sids.push_back(std::move(sid));
+        }
+        UniqueHandle token;
+        DWORD size = 0;
+        if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()))
+        {
+            GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
+            std::vector<BYTE> user(size);
+            if (size && GetTokenInformation(token.Get(), TokenUser, user.data(), size, &size))
+            {
+                const PSID own = reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
+                LocalPtr<void> copy(LocalAlloc(LMEM_FIXED, GetLengthSid(own)));
+                if (copy && CopySid(GetLengthSid(own), copy.Get(), own))
+                    sids.push_back(std::move(copy));
+            }
+        }
+        return sids;
+    }();
+    for (const LocalPtr<void>& trusted : kTrusted)
+    {
+        if (EqualSid(sid, trusted.Get()))
+            return true;
+    }
+    return false;
+}
+
+// The folders above a canonical path, nearest first, up to the drive's root or the share.
+std::vector<std::string> GetFoldersAbove(const std::string& path)
+{
+    std::vector<std::string> folders;
+    const std::size_t top =
+        path.starts_with("\\\\") ? path.find('\\', path.find('\\', 2) + 1) : path.find('\\');
+    for (std::size_t end = path.rfind('\\');
+         end != std::string::npos && top != std::string::npos && end >= top;
+         end = end ? path.rfind('\\', end - 1) : std::string::npos)
+    {
+        // A root is named with its backslash.
+        folders.push_back(path.substr(0, end == top && !path.starts_with("\\\\") ? end + 1 : end));
+    }
+    return folders;
+}
+
+} // namespace
+
+bool LetsOthers(const void* descriptor, DWORD rights)
+{
+    auto* const security = const_cast<void*>(descriptor);
+    PSID owner = nullptr;
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    ACL* accessList = nullptr;
+    if (!GetSecurityDescriptorOwner(security, &owner, &defaulted) || !owner || !IsAdministrators(owner) ||
+        !GetSecurityDescriptorDacl(security, &present, &accessList, &defaulted) || !present || !accessList)
+        return true;
+
+    GENERIC_MAPPING mapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+    for (DWORD index = 0; index < accessList->AceCount; ++index)
+    {
+        void* entry = nullptr;
+        if (!GetAce(accessList, index, &entry))
+            return true;
+        const auto* header = static_cast<ACE_HEADER*>(entry);
+        // What is only handed down does not apply here; a denial is not counted on.
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE))
+            continue;
+        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        DWORD mask = allowed->Mask;
+        MapGenericMask(&mask, &mapping);
+        if ((mask & rights) && !IsAdministrators(const_cast<DWORD*>(&allowed->SidStart)))
+            return true;
+    }
+    return false;
+}
+
+bool IsAdministratorsAlone(const char* path)
+{
+    const auto getRights =
+        GetFunction<decltype(GetNamedSecurityInfoA)>(GetSecurityLibrary(), "GetNamedSecurityInfoA");
+    // Windows 95, 98 and Me keep no access lists: every user may change everything there anyway.
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!getRights || (GetVersionExA(&version) && version.dwPlatformId != VER_PLATFORM_WIN32_NT))
+        return true;
+    const auto letsOthers = [&](const std::string& name, DWORD rights)
+    {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        const DWORD error =
+            getRights(name.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                      nullptr, nullptr, nullptr, nullptr, &descriptor);
+        const LocalPtr<void> owned(descriptor);
+        return error == ERROR_CALL_NOT_IMPLEMENTED ? false
+                                                   : error != ERROR_SUCCESS || LetsOthers(descriptor, rights);
+    };
+    std::string canonical = places::GetCanonicalPath(path);
+    if (canonical.ends_with(':'))
+        canonical += '\\';
+    if (canonical.empty() || letsOthers(canonical, rights::kChange))
+        return false;
+    for (const std::string& folder : GetFoldersAbove(canonical))
+    {
+        if (letsOthers(folder, rights::kTakeAway))
+            return false;
+    }
+    return true;
 }

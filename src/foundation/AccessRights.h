@@ -42,6 +42,15 @@ inline constexpr char kUserCounterKey[] =
 // The owner that a protected object gets back: the administrators.
 inline constexpr char kAdministratorsOwner[] = "O:BA";
 
+// What lets its holder change a file or folder: write into it, delete or rename it, delete or rename
+// what it holds, or change who may.
+inline constexpr DWORD kChange =
+    FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER;
+
+// What, on a folder above one, lets its holder take that one away (rename it, or a folder on the way,
+// and put another in its place), or give themselves the right to.
+inline constexpr DWORD kTakeAway = FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER;
+
 } // namespace rights
 
 // The descriptor of a text; null where Windows has no access lists, or the text is wrong.
@@ -55,3 +64,17 @@ CString DescribeSecurityDescriptor(const void* descriptor);
 // there are no access lists.
 DWORD GiveFileRights(const char* path, const char* text, bool makeAdministratorsOwner);
 DWORD GiveKeyRights(HKEY root, const char* path, const char* text, bool makeAdministratorsOwner);
+
+// Gives the file or folder of a handle, opened with READ_CONTROL, WRITE_DAC and WRITE_OWNER, the access
+// list of the text, as GiveFileRights does.
+DWORD GiveHandleRights(HANDLE file, const char* text, bool makeAdministratorsOwner);
+
+// Whether a file's or folder's descriptor lets anyone but the system, the administrators and this
+// process's own user (the setup's, an administrator) any of the rights, generic ones taken as for files:
+// through an entry of its access list, through having none, or as its owner, who may always change it.
+bool LetsOthers(const void* descriptor, DWORD rights);
+
+// Whether the file or folder is the administrators' alone: it lets no others change it, and no folder
+// above it, up to the drive or share, lets them take it away. True where Windows has no access lists;
+// false where the rights of one of them cannot be read.
+bool IsAdministratorsAlone(const char* path);

@@ -95,6 +95,18 @@ bool MarkForDeletion(HANDLE handle, const std::string& path, bool isFolder)
     return isFolder ? RemoveDirectoryA(path.c_str()) : DeleteFileA(path.c_str());
 }
 
+// Whether a path that was followed to its end (none where it could not be) is the canonical one with only
+// the folders above it followed; true where Windows cannot tell.
+bool LeadsWhereNamed(const std::optional<std::string>& resolved, const std::string& canonical)
+{
+    const std::size_t end = canonical.rfind('\\');
+    if (end == std::string::npos || !FindFinalPathFunction())
+        return true;
+    const std::optional<std::string> resolvedParent = GetResolvedPath(canonical.substr(0, end + 1));
+    return resolved && resolvedParent &&
+           *resolved == GetCanonicalPath(*resolvedParent + '\\' + canonical.substr(end + 1));
+}
+
 } // namespace
 
 std::string GetCanonicalPath(const std::string& path)
@@ -150,15 +162,8 @@ bool LiesInFolder(const std::string& path, const std::string& folder)
 bool IsLink(const std::string& path)
 {
     const std::string canonical = GetCanonicalPath(path);
-    const std::size_t end = canonical.rfind('\\');
-    if (IsMarkedAsLink(canonical))
-        return true;
-    if (end == std::string::npos || !FindFinalPathFunction())
-        return false;
     const std::optional<std::string> resolved = GetResolvedPath(canonical);
-    const std::optional<std::string> resolvedParent = GetResolvedPath(canonical.substr(0, end + 1));
-    return resolved && resolvedParent &&
-           *resolved != GetCanonicalPath(*resolvedParent + '\\' + canonical.substr(end + 1));
+    return IsMarkedAsLink(canonical) || (resolved && !LeadsWhereNamed(resolved, canonical));
 }
 
 bool HasOneName(const std::string& path)
@@ -258,6 +263,37 @@ UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& fo
     if (!isReady)
         file.Reset();
     return file;
+}
+
+UniqueHandle OpenToChangeRights(const std::string& path, const std::string& folder)
+{
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    const bool isTheFolder = !canonicalPath.empty() && canonicalPath == canonicalFolder;
+    if (!isTheFolder && !LiesInFolder(canonicalPath, canonicalFolder))
+    {
+        SetLastError(kRefused);
+        return {};
+    }
+
+    UniqueHandle handle(
+        CreateFileA(canonicalPath.c_str(), READ_CONTROL | WRITE_DAC | WRITE_OWNER | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!handle || !GetFileInformationByHandle(handle.Get(), &info))
+        return {};
+    const bool isFolder = info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    const bool isPlain =
+        isFolder ? !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) : HasOneNameAndNoLink(info);
+    const bool isInPlace = isTheFolder ? LeadsWhereNamed(GetFinalPath(handle.Get()), canonicalPath)
+                                       : HandleLiesInFolder(handle.Get(), canonicalFolder);
+    if (!isPlain || !isInPlace)
+    {
+        handle.Reset();
+        SetLastError(kRefused);
+    }
+    return handle;
 }
 
 } // namespace places

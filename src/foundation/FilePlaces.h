@@ -54,4 +54,10 @@ bool DeleteInFolder(const std::string& path, const std::string& folder);
 // something else, or the path leads out of the folder.
 UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends);
 
+// Opens a file or folder that lies in the folder, or the folder itself, to read and change its rights and
+// owner: only a plain file of one name, or a folder, that is no reparse point and is found where its name
+// says once the handle is open, so that what is checked is what the rights go to. Null otherwise, with
+// GetLastError set; ERROR_CANT_RESOLVE_FILENAME for a link, a second name or a path out of the folder.
+UniqueHandle OpenToChangeRights(const std::string& path, const std::string& folder);
+
 } // namespace places

@@ -49,6 +49,7 @@ public:
 
     // Before Start: a job for this file writes it even when it has its source's size and time.
     void RewriteExistingFile(const CString& path) { m_copier.NoteRewrittenFile(path); }
+    void RewriteEveryExistingFile() { m_copier.RewriteEveryFile(); }
 
     // Before Start: the first destination that exists and cannot be written; else empty.
     CString FindFileInUse() const;

@@ -171,6 +171,12 @@ bool CopyFiles::QueueSetupDescription()
     // Another user may have left a file of the same size and time, which the setup would then run.
     for (const CString& path : FindPostCopyProgramFiles(m_folders))
         m_engine.RewriteExistingFile(path);
+    // Or any file at all, where every user could write the program folder until this run.
+    if (g_ProgramFolderWasOpen)
+    {
+        Trace("       Every file is written anew: other users could change the program folder before");
+        m_engine.RewriteEveryExistingFile();
+    }
     return true;
 }
 

@@ -287,7 +287,8 @@ bool FileCopier::Create(Source& source, const CopyJob& job)
 
 void FileCopier::Update(Source& source, const CopyJob& job)
 {
-    const bool isCurrent = !m_rewrittenFiles.contains(GetCanonicalPath(job.destination)) &&
+    const bool isCurrent = !m_rewritesEveryFile &&
+                           !m_rewrittenFiles.contains(GetCanonicalPath(job.destination)) &&
                            source.HasSizeAndTimeOf(job.destination);
     if (isCurrent || job.keepsExisting)
         m_doneBytes += source.GetSize();

@@ -42,6 +42,9 @@ public:
     // the setup runs or loads it and every user may have put one there.
     void NoteRewrittenFile(const CString& path) { m_rewrittenFiles.insert(GetCanonicalPath(path)); }
 
+    // The same for every file, where every user may have changed any of them.
+    void RewriteEveryFile() { m_rewritesEveryFile = true; }
+
     // Deletes the listed files that were not there before, then the listed folders that are empty. What
     // cannot be deleted leaves a line in the log.
     void RollBack();
@@ -63,7 +66,8 @@ private:
     PathList m_keptFiles;
     std::multiset<CString> m_existingFiles; // Those of the list that were there before.
     std::set<CString> m_rewrittenFiles;     // Canonical paths.
-    std::set<CString> m_sweptFolders;       // Canonical paths of those freed of temporary files.
+    bool m_rewritesEveryFile = false;
+    std::set<CString> m_sweptFolders; // Canonical paths of those freed of temporary files.
     std::stop_token m_stop;
     std::atomic<std::uint64_t> m_doneBytes = 0;
     CString m_lastFolder;

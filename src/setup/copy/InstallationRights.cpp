@@ -13,9 +13,12 @@ namespace
 
 constexpr const char* kSettingsFile = "Ambro.ini";
 
-bool Give(const CString& path, const char* rights)
+// Through the handle that was checked, so that the rights go to what was checked and not to what
+// another user may have put under its name since.
+bool Give(const CString& path, const CString& programFolder, const char* rights)
 {
-    const DWORD error = GiveFileRights(path, rights, true);
+    const UniqueHandle handle = places::OpenToChangeRights(path.GetString(), programFolder.GetString());
+    const DWORD error = handle ? GiveHandleRights(handle.Get(), rights, true) : GetLastError();
     TraceDropped(error, "GiveFileRights", path);
     return error == ERROR_SUCCESS;
 }
@@ -33,7 +36,8 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
             continue;
         const bool isFolder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
         const CString path = folder + name + (isFolder ? "\\" : "");
-        if (!LiesInFolder(path, programFolder) || (!isFolder && !places::HasOneName(path.GetString())))
+        const UniqueHandle handle = places::OpenToChangeRights(path.GetString(), programFolder.GetString());
+        if (!handle && GetLastError() == ERROR_CANT_RESOLVE_FILENAME)
         {
             // No setup makes a link or a second name: another user did, and could still change what it
             // leads to. The name goes; what it leads to stays, with its rights.
@@ -47,7 +51,12 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
             }
             continue;
         }
-        isProtected = Give(path, isFolder ? rights::kProgramFolder : rights::kProgramFile) && isProtected;
+        const DWORD error =
+            handle ? GiveHandleRights(handle.Get(), isFolder ? rights::kProgramFolder : rights::kProgramFile,
+                                      true)
+                   : GetLastError();
+        TraceDropped(error, "GiveFileRights", path);
+        isProtected = error == ERROR_SUCCESS && isProtected;
         if (isFolder)
             isProtected = ProtectContents(path, programFolder) && isProtected;
     }
@@ -59,9 +68,7 @@ bool ProtectContents(const CString& folder, const CString& programFolder)
 bool GrantSettingsFile(const CString& programFolder)
 {
     const CString settings = programFolder + kSettingsFile;
-    return !PathExists(settings) ||
-           (LiesInFolder(settings, programFolder) && places::HasOneName(settings.GetString()) &&
-            Give(settings, rights::kSharedFile));
+    return !PathExists(settings) || Give(settings, programFolder, rights::kSharedFile);
 }
 
 bool ProtectInstallationFolder(const CString& programFolder)
@@ -73,7 +80,7 @@ bool ProtectInstallationFolder(const CString& programFolder)
         return false;
     }
     Trace("       %s and all in it are given to the administrators", programFolder);
-    bool isProtected = Give(programFolder, rights::kProgramFolder);
+    bool isProtected = Give(programFolder, programFolder, rights::kProgramFolder);
     isProtected = ProtectContents(programFolder, programFolder) && isProtected;
     return GrantSettingsFile(programFolder) && isProtected;
 }

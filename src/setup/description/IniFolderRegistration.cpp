@@ -1,5 +1,6 @@
 #include "setup/description/IniFolderRegistration.h"
 
+#include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "settings/Settings.h"
 #include "setup/description/SetupContext.h"
@@ -9,6 +10,13 @@
 namespace
 {
 
+CString ReadIniFolder()
+{
+    BtString folder;
+    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &folder);
+    return folder.GetString();
+}
+
 // The active data path of the settings in g_ReplacedIniFolder.
 int g_replacedDatapath = 0;
 
@@ -17,13 +25,6 @@ CString g_registeredFolder;
 
 // Whether the product's key of the machine was there before this setup.
 bool g_hadProductKeys = true;
-
-CString ReadIniFolder()
-{
-    BtString folder;
-    g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "IniFilePath", &folder);
-    return folder.GetString();
-}
 
 // For a first installation: the product has no registered ini folder again, and its settings are not
 // loaded. Nothing changes when another program has registered a folder since.
@@ -52,6 +53,12 @@ void RestorePreviousIniFolder()
 }
 
 } // namespace
+
+CString ReadRegisteredIniFolder()
+{
+    const CString folder = ReadIniFolder();
+    return folder.IsEmpty() ? folder : WithBackslash(folder);
+}
 
 bool RegisterIniFolder(const CString& folder)
 {

@@ -11,6 +11,11 @@
 // installation given up by one that has none takes back what it made there, the users' counter among it.
 void NoteProductKeys();
 
+// The folder that the product's key names, with a final backslash; empty when none is registered. Only
+// administrators write that key, so it, unlike the settings' "Base", tells where an earlier installation
+// lies.
+CString ReadRegisteredIniFolder();
+
 // Makes the product look for its settings in that folder. False when the registry refuses.
 bool RegisterIniFolder(const CString& folder);
 

@@ -60,6 +60,11 @@ extern int g_ADOInstallationStatus;
 extern CString g_PreviousProgramPath;
 extern CString g_PreviousDataPath;
 
+// Set by the folders page: the chosen program folder is the registered earlier installation, and was
+// not the administrators' alone before this run gave it new rights, as every earlier version left it.
+// Another user may then have changed any file in it, so the copy writes every file anew.
+extern bool g_ProgramFolderWasOpen;
+
 // The product's registered ini folder from before the folders were confirmed; empty when it had none.
 // Set by the folders page and its confirmation, and by the licence-agreement page when the setup
 // resumes after a restart of Windows.

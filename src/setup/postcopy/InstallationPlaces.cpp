@@ -10,6 +10,11 @@ bool InstallationPlaces::Hold(const CString& path) const
     return place && places::LiesInFolder(path.GetString(), *place);
 }
 
+bool InstallationPlaces::Name(const CString& path) const
+{
+    return places::FindPlaceOf(path.GetString(), folders, shortcutFolders);
+}
+
 bool InstallationPlaces::Remove(const CString& path) const
 {
     const std::string* const place = places::FindPlaceOf(path.GetString(), folders, shortcutFolders);

@@ -19,6 +19,9 @@ struct InstallationPlaces
     // Of the shortcut folders only the shortcuts and the groups below them, not the folders themselves.
     bool Hold(const CString& path) const;
 
+    // The same by the path's name alone, whatever links lie on the way.
+    bool Name(const CString& path) const;
+
     // Deletes a file, or an empty folder if the path ends with a backslash, that the places hold,
     // without following a link; false when it is not there, or is kept.
     bool Remove(const CString& path) const;

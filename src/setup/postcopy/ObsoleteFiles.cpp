@@ -1,5 +1,6 @@
 #include "setup/postcopy/ObsoleteFiles.h"
 
+#include "foundation/FilePlaces.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
@@ -37,16 +38,28 @@ bool IsSameFolder(const char* first, const char* second)
            (identity && identity == GetFolderIdentity(second));
 }
 
-// The older form lists the paths in the settings themselves.
-PathSet ReadPreviousPaths(const CString& settingsFile)
+// The older form lists the paths in the settings themselves. Every user may write those, and the
+// settings may name any file for the list: only one in the earlier program folder is read, since an
+// administrator's own file could be named there, and its lines would be quoted in the log.
+PathSet ReadPreviousPaths(const CString& previousFolder)
 {
-    const IniSection section(settingsFile, "KWGallery_#_Setup");
+    const IniSection section(previousFolder + "Ambro.ini", "KWGallery_#_Setup");
     PathSet paths;
     for (int index = 0, count = section.GetNumber("File#"); index < count; ++index)
         paths.insert(section.GetText(Formatted("File%d", index)));
     for (int index = 0, count = section.GetNumber("Dir#"); index < count; ++index)
         paths.insert(WithBackslash(section.GetText(Formatted("Dir%d", index))));
-    InstalledFilesList(section.GetText(InstalledFilesList::kKey)).Load(paths);
+    const CString list = section.GetText(InstalledFilesList::kKey);
+    if (list.IsEmpty())
+        return paths;
+    if (places::LiesInFolder(list.GetString(), previousFolder.GetString()) &&
+        places::HasOneName(list.GetString()))
+        InstalledFilesList(list).Load(paths);
+    else
+        Trace(
+            "       The earlier uninstall list is not read: it lies outside the earlier program folder, or "
+            "is "
+            "a link");
     return paths;
 }
 
@@ -58,12 +71,26 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
     std::erase_if(paths, [&](const CString& path) { return spellings.contains(GetCanonicalPath(path)); });
 }
 
-// Every user may write the earlier installation's settings and list, so they may name any file.
+// Every user may write the earlier installation's settings and list, so they may name any file. Only a
+// path that lies in the places by its name is quoted in the log, which every user reads: of the others,
+// which may be any line of any file, a count.
 void DropForeignPaths(PathSet& paths, const InstallationPlaces& places)
 {
-    // An empty entry names nothing.
+    int unnamed = 0;
     std::erase_if(paths,
-                  [&](const CString& path) { return path.IsEmpty() || !MayRemoveListedPath(path, places); });
+                  [&](const CString& path)
+                  {
+                      // An empty entry names nothing.
+                      if (path.IsEmpty() || places.Hold(path))
+                          return path.IsEmpty();
+                      if (places.Name(path))
+                          MayRemoveListedPath(path, places);
+                      else
+                          ++unnamed;
+                      return true;
+                  });
+    if (unnamed)
+        Trace("       %d listed paths are left: they lie outside the earlier installation", unnamed);
 }
 
 } // namespace
@@ -89,7 +116,7 @@ void RemoveObsoleteFiles(const CString& previousFolder, const InstallFolders& fo
     ProtectInstallationFolder(previousFolder);
     RemovePluginFolder(previousFolder + "PlugIns\\");
     const CString settingsFile = previousFolder + "Ambro.ini";
-    PathSet obsolete = ReadPreviousPaths(settingsFile);
+    PathSet obsolete = ReadPreviousPaths(previousFolder);
 
     // A backup left behind would bring the settings back, and keep the folder from being removed.
     obsolete.insert({settingsFile, settingsFile + ".bak"});

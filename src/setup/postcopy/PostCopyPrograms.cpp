@@ -1,6 +1,7 @@
 #include "setup/postcopy/PostCopyPrograms.h"
 
 #include "engine/Services.h"
+#include "foundation/AccessRights.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/Programs.h"
@@ -140,11 +141,21 @@ bool MayRunFrom(const CString& program, const InstallFolders& folders)
     const CString path = InProgramFolder(program, folders);
     const bool isInData = !folders.dataRoot.IsEmpty() && IsPathInFolder(path, folders.dataRoot);
     const bool isInProgramFolder = IsPathInFolder(path, folders.program);
-    if (!isInData || (isInProgramFolder && GetCanonicalPath(folders.dataRoot).GetLength() <=
+    if (isInData && (!isInProgramFolder || GetCanonicalPath(folders.dataRoot).GetLength() >
                                                GetCanonicalPath(folders.program).GetLength()))
-        return true;
-    Trace(kTraceSource, "       %s is not run: it lies in the data folder, which every user may write", path);
-    return false;
+    {
+        Trace(kTraceSource, "       %s is not run: it lies in the data folder, which every user may write",
+              path);
+        return false;
+    }
+    // A folder that others may take away, with all in it, and put another in its place.
+    if (!IsAdministratorsAlone(GetPathFolder(path)))
+    {
+        Trace(kTraceSource, "       %s is not run: other users may change its folder, or a folder above it",
+              path);
+        return false;
+    }
+    return true;
 }
 
 std::vector<CString> FindPostCopyProgramFiles(const InstallFolders& folders)

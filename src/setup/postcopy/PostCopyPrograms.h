@@ -11,7 +11,8 @@ class CopyFiles;
 
 // False, with a line in the log, when the program or library lies in the data folder: every user may
 // write there, so nothing that the setup runs or loads may come from it. A data folder that is the
-// program folder, or holds it, does not count.
+// program folder, or holds it, does not count. False too when its folder is not the administrators'
+// alone (foundation/AccessRights.h), as one inside a folder that others may change is not.
 bool MayRunFrom(const CString& program, const InstallFolders& folders);
 
 // The files that the steps below run or load, a name without a folder taken in the program folder:

@@ -441,4 +441,36 @@ TEST_F(FoldersPage, ExitStartsNothingFromAnInstalledFolderThatIsItselfALink)
     EXPECT_THAT(text, HasSubstr((m_oldProgram + "KW.exe is not started").GetString()));
 }
 
+// Every user may write the settings' "Base": only the folder that the product's key registers is the
+// earlier installation, proposed, asked about, given to the administrators and started.
+TEST_F(FoldersPage, OnlyTheRegisteredFolderIsTakenForTheEarlierInstallation)
+{
+    const CString planted = Path("Eve\\Kestwyn Netra\\");
+    SetEnvironmentVariableA("REPORT", Path("Report.txt"));
+    WriteVersion(planted, "3,1");
+    WriteWholeFile(planted + "KW.exe", ReadWholeFile(BesideTestProgram("Reporter.exe")));
+    InstallEarlier("3,1");
+    Store(m_oldIni, "Locations", {{"Base", planted}});
+    Settings::InitTheSettings();
+    CapturedLog log;
+    Open();
+    EXPECT_EQ(Program(), m_oldProgram);
+    EXPECT_EQ(g_PreviousProgramPath, m_oldProgram);
+
+    // Chosen by hand, it is asked about as any folder with a version is, but neither protected nor started.
+    m_wizard->SetEdit("ed_programpath", planted);
+    ConfirmAndAnswer("Version 3.1 is already installed");
+    EXPECT_EQ(m_wizard->PageName(), "KestwynPage");
+    const std::string text = log.Take();
+    EXPECT_THAT(text,
+                HasSubstr((planted + " is not taken for the installed program folder: only the registered " +
+                           m_oldProgram + " is")
+                              .GetString()));
+    EXPECT_THAT(
+        text,
+        HasSubstr((planted + "KW.exe is not started: it is not the registered installation's").GetString()));
+    EXPECT_THAT(text, Not(HasSubstr((planted + " and all in it").GetString())));
+    EXPECT_FALSE(Exists(Path("Report.txt")));
+}
+
 } // namespace

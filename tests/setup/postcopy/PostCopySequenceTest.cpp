@@ -6,6 +6,7 @@
 #include "setup/description/SetupContext.h"
 #include "setup/postcopy/ObsoleteFiles.h"
 #include "setup/postcopy/PluginFolders.h"
+#include "setup/postcopy/PostCopyPrograms.h"
 #include "setup/postcopy/ProgramsMenuEntry.h"
 #include "setup/postcopy/SetupRegistry.h"
 #include "support/DialogOperator.h"
@@ -258,6 +259,22 @@ TEST_F(AfterTheCopy, AProgramToRunIsWrittenEvenWithTheShippedSizeAndTime)
     EXPECT_EQ(ReadWholeFile(Target("run.txt")), "ran\r\n");
 }
 
+// An upgrade over an installation that every user could write: what the programs call may be theirs too.
+TEST_F(AfterTheCopy, AnUpgradeOverTheOldRightsWritesEveryFileWhateverItsSizeAndTime)
+{
+    Offer("run.bat", "@call helper.bat\r\n");
+    Offer("helper.bat", "@echo ran> run.txt\r\n");
+    m_setup.Set("SetupInfo", "Run0", "run.bat");
+    WriteWholeFile(Target("helper.bat"), "@echo bad> run.txt\r\n");
+    SetModificationTime(Target("helper.bat"), GetModificationTime(g_SourceFolder + "helper.bat"));
+    g_ProgramFolderWasOpen = true;
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(Target("run.txt")), "ran\r\n");
+    EXPECT_THAT(m_log.Take(), HasSubstr("Every file is written anew"));
+}
+
 TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
 {
     InstallPrevious();
@@ -346,8 +363,29 @@ TEST_F(AfterTheCopy, AnUpgradeRemovesNothingOutsideThePreviousInstallation)
     for (const CString& path : others)
     {
         EXPECT_TRUE(Exists(path)) << path.View();
-        EXPECT_THAT(log, HasSubstr((path + " is left: it lies outside").GetString()));
+        EXPECT_THAT(log, Not(HasSubstr(path.GetString()))) << "The log, which every user reads, names it.";
     }
+    EXPECT_THAT(log, HasSubstr("5 listed paths are left: they lie outside the earlier installation"));
+}
+
+// The settings may name any file as the earlier list, an administrator's own among them; its lines would
+// end up in the log, which every user reads.
+TEST_F(AfterTheCopy, AnUpgradeReadsTheEarlierListOnlyInThePreviousInstallation)
+{
+    InstallPrevious();
+    WriteWholeFile(Path("Old\\kept.txt"), "the user's");
+    const CString secret = Path("Admin\\private.txt");
+    WriteWholeFile(secret, ListOf({"mail password = hunter2", Path("Old\\kept.txt")}));
+    WritePrivateProfileStringA("KWGallery_#_Setup", "KWUninstall", secret, Path("Old\\Ambro.ini"));
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(Path("Old\\kept.txt")), "the user's");
+    EXPECT_TRUE(Exists(secret));
+    const std::string log = m_log.Take();
+    EXPECT_THAT(log, Not(HasSubstr("hunter2")));
+    EXPECT_THAT(
+        log, HasSubstr("The earlier uninstall list is not read: it lies outside the earlier program folder"));
 }
 
 TEST_F(AfterTheCopy, AnUpgradeRemovesNothingBehindALinkInThePreviousInstallation)
@@ -516,6 +554,42 @@ TEST_F(AfterTheCopy, ThePreviousInstallationStaysWithoutANewListOrUnderAnotherSp
         RemoveObsoleteFiles(Path("Old\\"), folders);
     }
     EXPECT_EQ(ReadFileTree(Path("Old\\")), m_previousFiles);
+}
+
+// What every user may write is never run; a data folder that is, or holds, the program folder has its
+// rights. (Other users' rights on the folders above are tested as descriptors, which Wine does not keep.)
+TEST(RunningPrograms, NothingIsRunFromWhereOthersMayWrite)
+{
+    const TempFolder folder;
+    struct Case
+    {
+        const char* program;
+        const char* programFolder;
+        const char* dataRoot;
+        bool mayRun;
+    };
+    const Case cases[] = {
+        {"Program\\run.exe", "Program\\", "Data\\", true},
+        {"run.exe", "Program\\", "Data\\", true}, // a name alone is taken in the program folder
+        {"Data\\run.exe", "Program\\", "Data\\", false},
+        {"Data\\Deep\\run.exe", "Program\\", "Data\\", false},
+        {"Program\\Data\\run.exe", "Program\\", "Program\\Data\\", false},
+        {"Program\\run.exe", "Program\\", "Program\\", true},
+        {"Program\\run.exe", "Program\\", "", true},
+        {"Program\\Missing\\run.exe", "Program\\", "Data\\", false}, // rights that cannot be read
+    };
+    for (const char* made : {"Program\\Data\\Deep\\", "Data\\Deep\\"})
+        MakeFolders(folder.Path(made));
+    for (const Case& test : cases)
+    {
+        InstallFolders folders;
+        folders.program = folder.Path(test.programFolder);
+        folders.dataRoot = *test.dataRoot ? folder.Path(test.dataRoot) : CString();
+        const CString program =
+            CString(test.program).Find('\\') < 0 ? CString(test.program) : folder.Path(test.program);
+        EXPECT_EQ(MayRunFrom(program, folders), test.mayRun)
+            << test.program << " with data in " << test.dataRoot;
+    }
 }
 
 TEST(MenuEntry, MissingCommasAndWebAddresses)

@@ -3,6 +3,7 @@
 #include "setup/pages/folders/DrivesPage.h"
 
 #include "Controls/save/SaveRules.h"
+#include "foundation/AccessRights.h"
 #include "foundation/CheckedFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/TraceLog.h"
@@ -28,24 +29,46 @@ namespace
 {
 
 // Every user may have written an installation that an earlier version made, its version library
-// among it: it becomes the administrators' before anything of it is read. True when nothing is left in
-// the folder that others may still change.
-bool ProtectInstalledProduct(const CString& folder)
+// among it: it becomes the administrators' before anything of it is read. Only the registered
+// installation is: any other folder that holds a version library keeps its rights. True when nothing is
+// left in the folder that others may still change.
+bool ProtectInstalledProduct(const CString& folder, bool isRegistered)
 {
     TraceDropped(g_ProductStore.ProtectProductKeys(), "ProtectProductKeys");
-    return !folder.IsEmpty() && FolderExists(folder) && PathExists(folder + "KWVer.dll") &&
+    return isRegistered && FolderExists(folder) && PathExists(folder + "KWVer.dll") &&
            ProtectInstallationFolder(folder);
 }
 
+CString GetInstalledProgram(const CString& folder)
+{
+    return folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe");
+}
+
+// What is known of the installed program before this run gave its folder any rights: giving them new
+// rights does not make what is in them the administrators'.
+struct InstalledProgram
+{
+    bool isRegistered = false;      // in the folder that the product's key names
+    bool wasAdministrators = false; // it and its folder were the administrators' alone
+    bool isProtected = false;       // nothing in its folder is left to others
+};
+
 // Only a program that no one but the administrators may have changed.
-void StartInstalledProduct(const CString& folder, bool isProtected)
+void StartInstalledProduct(const CString& folder, const InstalledProgram& installed)
 {
     Trace(DrivesPage::kTraceSource, "   --> Drives setup exit by call KW");
-    const CString program = folder + (IsPhotoProduct() ? "KWLumbra.exe" : "KW.exe");
-    if (isProtected)
-        StartProductAtTheEnd(QuotePath(program));
-    else
+    const CString program = GetInstalledProgram(folder);
+    if (!installed.isRegistered)
+        Trace(DrivesPage::kTraceSource, "       %s is not started: it is not the registered installation's",
+              program);
+    else if (!installed.wasAdministrators)
+        Trace(DrivesPage::kTraceSource,
+              "       %s is not started: other users could change it or its folder before this setup",
+              program);
+    else if (!installed.isProtected)
         Trace(DrivesPage::kTraceSource, "       %s is not started: other users may have changed it", program);
+    else
+        StartProductAtTheEnd(QuotePath(program));
 }
 
 void HandOver(const CString& programFolder, const DataLocations& data)
@@ -90,7 +113,14 @@ void DrivesPage::bu_ok_clk(const char*)
 
 bool DrivesPage::ConfirmInstalledVersion()
 {
-    const bool isProtected = ProtectInstalledProduct(m_ProgramPath);
+    InstalledProgram program;
+    program.isRegistered = !m_ProgramPath.IsEmpty() &&
+                           GetCanonicalPath(m_ProgramPath) == GetCanonicalPath(ReadRegisteredIniFolder());
+    program.wasAdministrators = program.isRegistered && IsAdministratorsAlone(m_ProgramPath) &&
+                                IsAdministratorsAlone(GetInstalledProgram(m_ProgramPath));
+    g_ProgramFolderWasOpen =
+        program.isRegistered && FolderExists(m_ProgramPath) && !IsAdministratorsAlone(m_ProgramPath);
+    program.isProtected = ProtectInstalledProduct(m_ProgramPath, program.isRegistered);
     const CString installed = m_ProgramPath.IsEmpty() ? CString() : GetProductFileVersion(m_ProgramPath);
     const CString brought = GetProductFileVersion("");
     if (installed.IsEmpty() || brought.IsEmpty() || ParseVersion(installed) < ParseVersion(brought))
@@ -102,7 +132,7 @@ bool DrivesPage::ConfirmInstalledVersion()
         return true;
 
     if (isSame)
-        StartInstalledProduct(m_ProgramPath, isProtected);
+        StartInstalledProduct(m_ProgramPath, program);
     bu_cancel_clk("");
     return false;
 }

@@ -6,6 +6,7 @@
 #include "framework/Handle.h"
 #include "settings/Settings.h"
 #include "setup/copy/EarlierGallery.h"
+#include "setup/description/IniFolderRegistration.h"
 #include "setup/description/IniSection.h"
 #include "setup/description/ProductNames.h"
 #include "setup/description/SetupContext.h"
@@ -100,7 +101,7 @@ FolderProposal ProposeFolders()
     if (!Settings::IsLoaded())
         return ProposeDefaults();
 
-    const CString base = Settings::GetBaseDir();
+    const CString base = FindInstalledProgramFolder();
     const bool isInstalled = !base.IsEmpty() && IsVersion3OrLater(GetProductFileVersion(base));
     const FolderProposal found = isInstalled ? FolderProposal{base, FindOwnDataFolder()} : ProposeDefaults();
     g_PreviousProgramPath = found.program.Left(MAX_PATH - 1);
@@ -110,6 +111,16 @@ FolderProposal ProposeFolders()
     if (IsBlank(found.data))
         return {GetDefaultProgramFolder(GetProductFolderName()), found.program};
     return {found.program, found.data, g_MayAskPreviousFolders};
+}
+
+CString FindInstalledProgramFolder()
+{
+    const CString registered = ReadRegisteredIniFolder();
+    const CString named = Settings::GetBaseDir();
+    if (!named.IsEmpty() && GetCanonicalPath(named) != GetCanonicalPath(registered))
+        Trace("       %s is not taken for the installed program folder: only the registered %s is", named,
+              registered);
+    return registered;
 }
 
 void ForgetPreviousFolders()

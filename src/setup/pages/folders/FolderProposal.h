@@ -18,6 +18,11 @@ struct FolderProposal
 // there are no earlier settings.
 FolderProposal ProposeFolders();
 
+// The program folder of the installation whose settings are loaded: the folder that the product's key
+// registers, which only administrators write. The settings' "Base", which every user may write, only
+// leaves a line in the log where it names another folder. Empty without a registered folder.
+CString FindInstalledProgramFolder();
+
 // Empties those two. Unless the folders are confirmed, they are a mere proposal that no later step
 // should act on.
 void ForgetPreviousFolders();
