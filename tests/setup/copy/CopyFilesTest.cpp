@@ -210,6 +210,7 @@ TEST_F(CopyingPage, TheLogStaysWhereTheDataFoldersIniFileNamesAnotherFolder)
 TEST_F(CopyingPage, AFolderIsMadeOnlyWhereNoLinkLeadsOutOfItsPlace)
 {
     MakeFolders(m_folders.dataRoot);
+    MakeFolders(Target());
     const UnixLink link(m_folders.dataRoot + "J", Target());
     if (!link)
         GTEST_SKIP() << "Links of the system below Wine are made only there.";
