@@ -1,12 +1,16 @@
 // KWRemove.exe, the sample's uninstaller: it removes what the setup's uninstall list names, and the
-// product's registry entries. The user's data stays. With /quiet it does not ask first.
+// product's registry entries. The user's data stays. With /quiet it does not ask first. It ends with 0
+// only when all of that is gone, or goes when Windows starts again; else with 1, and a line for each
+// thing that stays on its standard error, which a box shows too unless it is quiet.
 //
 // It runs as an administrator. Every user may write the settings in the program folder, and an earlier
 // version let them write all of it. So the list is only the program folder's own, and of what it names
 // only what lies in the program folder, and the shortcuts and groups below the Programs menu and the
-// desktop, are removed, never through a link that leads elsewhere. No code from there is run.
+// desktop, are removed, never through a link that leads elsewhere. No code from there is run. Nor does a
+// deletion of the registry follow a link that another user put among the product's keys.
 
 #include "foundation/FilePlaces.h"
+#include "foundation/store/KeyTree.h"
 #include "framework/Handle.h"
 #include "product/Installation.h"
 
@@ -17,6 +21,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -38,6 +43,54 @@ struct ShellFolder
     const char* valueName;
     int specialFolder;
 };
+
+// What stays of what the uninstaller set out to remove, one line each.
+class Leftovers
+{
+public:
+    void Add(const std::string& line) { m_lines.push_back(line); }
+
+    void AddFailure(const char* call, const std::string& subject, DWORD error)
+    {
+        Add(subject + " is left: " + call + " failed with " + std::to_string(error));
+    }
+
+    // The lines go to the standard error, where there is one, and into a box unless it is quiet. The
+    // result is the exit code.
+    int Report(bool quiet) const
+    {
+        if (m_lines.empty())
+            return EXIT_SUCCESS;
+        std::string text;
+        for (const std::string& line : m_lines)
+            text += line + "\r\n";
+        DWORD written = 0;
+        if (const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE); errors && errors != INVALID_HANDLE_VALUE)
+            WriteFile(errors, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        if (!quiet)
+            MessageBoxA(
+                nullptr,
+                (InLanguage("Kestwyn was not removed completely:", "Kestwyn wurde nicht ganz entfernt:") +
+                 std::string("\r\n\r\n") + text)
+                    .c_str(),
+                "Kestwyn", MB_OK | MB_ICONWARNING);
+        return EXIT_FAILURE;
+    }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+// Passes by a link among the keys, which leads to a key that is no part of the product.
+void DeleteKeys(HKEY root, const char* rootName, const std::string& key, Leftovers& leftovers)
+{
+    const std::string prefix = std::string(rootName) + '\\';
+    DeleteKeyTree(root, key, nullptr,
+                  {.link = [&](const std::string& link)
+                   { leftovers.Add(prefix + link + " is left: it is a link to another key"); },
+                   .failure = [&](const char* call, const std::string& failed, long error)
+                   { leftovers.AddFailure(call, prefix + failed, static_cast<DWORD>(error)); }});
+}
 
 bool UserAgrees()
 {
@@ -123,21 +176,32 @@ Paths ReadInstalledPaths(const std::string& programFolder, const InstallationPla
 
 // What MayRemove let through. What is in use, as this program is, goes when Windows next starts. A folder
 // goes only when empty.
-void Remove(const std::string& path, const InstallationPlaces& installation)
+void Remove(const std::string& path, const InstallationPlaces& installation, Leftovers& leftovers)
 {
     const std::string* const place = installation.Find(path);
-    if (place && !places::DeleteInFolder(path, *place) && GetLastError() != ERROR_CANT_RESOLVE_FILENAME &&
-        PathFileExistsA(path.c_str()))
-        MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    if (!place || places::DeleteInFolder(path, *place))
+        return;
+    const DWORD error = GetLastError();
+    if (error == ERROR_CANT_RESOLVE_FILENAME)
+        return leftovers.Add(path + " is left: a link on its way leads out of " + *place);
+    if (!PathFileExistsA(path.c_str()))
+        return;
+    if (!MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
+        leftovers.AddFailure("MoveFileExA", path, GetLastError());
 }
 
 // The entries of Windows' installed programs that name this uninstaller as theirs. The settings name the
 // setup's entry by its title, but every user may write them, so the title counts for nothing.
-void RemoveUninstallEntries()
+void RemoveUninstallEntries(Leftovers& leftovers)
 {
     UniqueKey entries;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKeys, 0, KEY_READ, entries.Put()) != ERROR_SUCCESS)
+    if (const LSTATUS result = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKeys, 0, KEY_READ, entries.Put());
+        result != ERROR_SUCCESS)
+    {
+        if (result != ERROR_FILE_NOT_FOUND)
+            leftovers.AddFailure("RegOpenKeyExA", std::string("HKLM\\") + kUninstallKeys, result);
         return;
+    }
     const std::string self = places::GetCanonicalPath(GetModulePath(nullptr));
     std::vector<std::string> own;
     char name[MAX_PATH];
@@ -161,7 +225,7 @@ void RemoveUninstallEntries()
         }
     }
     for (const std::string& entry : own)
-        RegDeleteKeyA(entries.Get(), entry.c_str());
+        DeleteKeys(entries.Get(), (std::string("HKLM\\") + kUninstallKeys).c_str(), entry, leftovers);
 }
 
 } // namespace
@@ -169,15 +233,17 @@ void RemoveUninstallEntries()
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 {
     const std::string folder = GetProgramFolder();
-    if (folder.empty() || (std::string(commandLine) != "/quiet" && !UserAgrees()))
+    const bool quiet = std::string(commandLine) == "/quiet";
+    if (folder.empty() || (!quiet && !UserAgrees()))
         return EXIT_FAILURE;
 
     // Not through the server's own code: every user may have put another file in its place.
-    SHDeleteKeyA(HKEY_CLASSES_ROOT, GetPictureListClassKey().c_str());
+    Leftovers leftovers;
+    DeleteKeys(HKEY_CLASSES_ROOT, "HKCR", GetPictureListClassKey(), leftovers);
     const InstallationPlaces installation{{folder}, FindShortcutFolders()};
     for (const std::string& path : ReadInstalledPaths(folder, installation))
-        Remove(path, installation);
-    RemoveUninstallEntries();
-    SHDeleteKeyA(HKEY_LOCAL_MACHINE, kProductKey);
-    return EXIT_SUCCESS;
+        Remove(path, installation, leftovers);
+    RemoveUninstallEntries(leftovers);
+    DeleteKeys(HKEY_LOCAL_MACHINE, "HKLM", kProductKey, leftovers);
+    return leftovers.Report(quiet);
 }

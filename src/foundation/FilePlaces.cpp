@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace places
 {
@@ -83,6 +84,32 @@ bool IsMarkedAsLink(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+// Full, with "." and ".." resolved and long names, and without a final backslash, in the letters as
+// written; empty when the path cannot be made full.
+std::string GetFullPath(const std::string& path)
+{
+    char buffer[MAX_PATH];
+    const DWORD fullLength = path.empty() ? 0 : GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
+    if (!fullLength || fullLength >= MAX_PATH)
+        return "";
+    std::string full = buffer;
+    if (const DWORD length = GetLongPathNameA(full.c_str(), buffer, MAX_PATH); length && length < MAX_PATH)
+        full = buffer;
+    if (full.ends_with('\\'))
+        full.pop_back();
+    return full;
+}
+
+// The same file, opened anew with the access; where Windows cannot, the handle as it is.
+UniqueHandle Reopen(UniqueHandle file, DWORD access, DWORD share, DWORD flags)
+{
+    const auto reopen = GetFunction<decltype(ReOpenFile)>(GetModuleHandleA("kernel32.dll"), "ReOpenFile");
+    if (!reopen)
+        return file;
+    UniqueHandle reopened(reopen(file.Get(), access, share, flags));
+    return reopened ? std::move(reopened) : std::move(file);
+}
+
 // Marks the open file for deletion when the handle is closed; by name where Windows has no such call.
 bool MarkForDeletion(HANDLE handle, const std::string& path, bool isFolder)
 {
@@ -111,17 +138,8 @@ bool LeadsWhereNamed(const std::optional<std::string>& resolved, const std::stri
 
 std::string GetCanonicalPath(const std::string& path)
 {
-    char buffer[MAX_PATH];
-    const DWORD fullLength = path.empty() ? 0 : GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
-    if (!fullLength || fullLength >= MAX_PATH)
-        return "";
-    std::string canonical = buffer;
-    if (const DWORD length = GetLongPathNameA(canonical.c_str(), buffer, MAX_PATH);
-        length && length < MAX_PATH)
-        canonical = buffer;
+    std::string canonical = GetFullPath(path);
     CharUpperBuffA(canonical.data(), static_cast<DWORD>(canonical.size()));
-    if (canonical.ends_with('\\'))
-        canonical.pop_back();
     return canonical;
 }
 
@@ -223,9 +241,17 @@ bool DeleteInFolder(const std::string& path, const std::string& folder)
     return MarkForDeletion(handle.Get(), canonicalPath, isFolder);
 }
 
-UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends)
+UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends,
+                                  FileUse use)
 {
-    constexpr DWORD kAccess = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
+    const bool isSharedLog = use == FileUse::kSharedLog;
+    const DWORD access = GENERIC_WRITE | FILE_READ_ATTRIBUTES | (isSharedLog ? GENERIC_READ : 0);
+    // The new file's handle may delete it, and another process's log may open it meanwhile.
+    const DWORD share =
+        isSharedLog ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
+    const DWORD flags = FILE_FLAG_OPEN_REPARSE_POINT | (isSharedLog ? FILE_FLAG_WRITE_THROUGH : 0);
+    // The upper case is for comparing only: a new file gets its name as written.
+    const std::string fullPath = GetFullPath(path);
     const std::string canonicalPath = GetCanonicalPath(path);
     const std::string canonicalFolder = GetCanonicalPath(folder);
     if (canonicalPath == canonicalFolder || !LiesInFolder(canonicalPath, canonicalFolder))
@@ -234,14 +260,13 @@ UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& fo
         return {};
     }
 
-    UniqueHandle file(CreateFileA(canonicalPath.c_str(), kAccess | DELETE, FILE_SHARE_READ, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    UniqueHandle file(CreateFileA(fullPath.c_str(), access | DELETE, share, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | flags, nullptr));
     const bool isNew = static_cast<bool>(file);
     if (!isNew && GetLastError() != ERROR_FILE_EXISTS)
         return {};
     if (!isNew)
-        file.Reset(CreateFileA(canonicalPath.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        file.Reset(CreateFileA(fullPath.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!file || !GetFileInformationByHandle(file.Get(), &info))
         return {};
@@ -252,14 +277,18 @@ UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& fo
     {
         // What this call made where it must not lie goes again.
         if (isNew)
-            MarkForDeletion(file.Get(), canonicalPath, false);
+            MarkForDeletion(file.Get(), fullPath, false);
         file.Reset();
         SetLastError(kRefused);
         return file;
     }
+    // A handle that may delete keeps out every reader that does not share deleting, as most do not.
+    if (isNew && isSharedLog)
+        file = Reopen(std::move(file), access, share, flags);
     const bool isReady =
-        isNew || (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
-                          : SetEndOfFile(file.Get()));
+        file &&
+        (isNew || (appends ? SetFilePointer(file.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER
+                           : SetEndOfFile(file.Get())));
     if (!isReady)
         file.Reset();
     return file;
@@ -294,6 +323,14 @@ UniqueHandle OpenToChangeRights(const std::string& path, const std::string& fold
         SetLastError(kRefused);
     }
     return handle;
+}
+
+UniqueHandle OpenOwnFileToWrite(const std::string& path, const std::string& folder, bool appends, FileUse use)
+{
+    UniqueHandle file = OpenPlainFileToWrite(path, folder, appends, use);
+    if (!file && GetLastError() == kRefused && DeleteInFolder(path, folder))
+        file = OpenPlainFileToWrite(path, folder, appends, use);
+    return file;
 }
 
 } // namespace places

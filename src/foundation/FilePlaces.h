@@ -46,13 +46,27 @@ const std::string* FindPlaceOf(const std::string& path, const std::vector<std::s
 // ERROR_CANT_RESOLVE_FILENAME), missing or cannot go.
 bool DeleteInFolder(const std::string& path, const std::string& folder);
 
+// What a file opened to write is for: a copy of something, which others may only read while it is
+// open, or a log that the processes of one family share, each writing its lines at the end.
+enum class FileUse
+{
+    kCopy,
+    kSharedLog,
+};
+
 // Opens a file to write where every user may have put something under its name, when it lies in the
 // folder without a link below it: a new file when there is none, else only a plain file of one name that
 // is no reparse point, at its end or emptied. Where the handle leads is checked once it is open, so a
 // folder on the way that became a link in between does not count; a new file found out of place goes
-// again. Null otherwise, with GetLastError set; ERROR_CANT_RESOLVE_FILENAME when the name holds
-// something else, or the path leads out of the folder.
-UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends);
+// again. A new file gets the name as written, in its letters. Null otherwise, with GetLastError set;
+// ERROR_CANT_RESOLVE_FILENAME when the name holds something else, or the path leads out of the folder.
+UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends,
+                                  FileUse use = FileUse::kCopy);
+
+// The same, except that whatever else another user put under the name (a link, a second name of
+// another file) goes first, the name only, and what it leads to stays; a new file takes its place.
+UniqueHandle OpenOwnFileToWrite(const std::string& path, const std::string& folder, bool appends,
+                                FileUse use = FileUse::kCopy);
 
 // Opens a file or folder that lies in the folder, or the folder itself, to read and change its rights and
 // owner: only a plain file of one name, or a folder, that is no reparse point and is found where its name

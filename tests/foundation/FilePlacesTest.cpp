@@ -86,14 +86,16 @@ TEST_F(LinkedFolder, WritesOnlyANewFileOrAPlainOneOfASingleName)
         EXPECT_FALSE(OpenPlainFileToWrite(Place(name), Place(), true)) << name;
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANT_RESOLVE_FILENAME)) << name;
     }
-    for (const auto& [name, appends] : {std::pair("plain.log", true), std::pair("new.log", false)})
+    for (const auto& [name, appends] : {std::pair("plain.log", true), std::pair("New.log", false)})
     {
         const UniqueHandle file = OpenPlainFileToWrite(Place(name), Place(), appends);
         DWORD written = 0;
         EXPECT_TRUE(file && WriteFile(file.Get(), "new", 3, &written, nullptr)) << name;
     }
     EXPECT_EQ(ReadWholeFile(place.Path("plain.log")), "old new");
-    EXPECT_EQ(ReadWholeFile(place.Path("new.log")), "new");
+    EXPECT_EQ(ReadWholeFile(place.Path("New.log")), "new");
+    // Under its name as written; the canonical upper case is for comparing only.
+    EXPECT_EQ(ReadFileTree(place.Path()).count("New.log"), 1u);
     EXPECT_EQ(ReadWholeFile(other.Path("target.txt")), "another user's");
     EXPECT_EQ(ReadWholeFile(elsewhere.Path("file.txt")), "someone else's");
     EXPECT_FALSE(Exists(elsewhere.Path("new.log")));

@@ -10,6 +10,7 @@
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/ScratchRegistry.h"
+#include "support/UnixLink.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -216,6 +217,37 @@ TEST_F(TraceLogTest, AFileThatCannotBeOpenedIsReportedOnce)
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(box = FindWindowA(nullptr, "Log Error")); }));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(child.Wait(), 0u);
+}
+
+// Every user may write the log folder, and put another file's second name or a link under the day's name.
+TEST_F(TraceLogTest, TheDaysLogIsAPlainFileOfItsOwnUnderItsName)
+{
+    const CString log = TraceLog::GetLogFilePath();
+    const CString name = GetPathFileName(log);
+    TraceLog::StopLogging(true);
+    EXPECT_EQ(ReadFileTree(m_folder.Path("logs\\")).count(name.GetString()), 0u);
+    const TempFolder other;
+    WriteWholeFile(other.Path("victim.txt"), "another user's");
+    ASSERT_TRUE(CreateHardLinkA(log, other.Path("victim.txt"), nullptr));
+    Start(false);
+    Trace("through a second name");
+    TraceLog::StopLogging(false);
+    EXPECT_EQ(ReadWholeFile(other.Path("victim.txt")), "another user's");
+    EXPECT_THAT(Texts(), Contains("through a second name"));
+    // Made under its name as written, as the documents and its own lines name it.
+    EXPECT_EQ(ReadFileTree(m_folder.Path("logs\\")).count(name.GetString()), 1u);
+
+    ASSERT_TRUE(DeleteFileA(log));
+    // Wine cannot take a link of the system below it away by its name: the log takes another name.
+    if (const UnixLink link(log, other.Path("victim.txt")); link)
+    {
+        Start(false);
+        Trace("through a link");
+        TraceLog::StopLogging(false);
+        EXPECT_EQ(ReadWholeFile(other.Path("victim.txt")), "another user's");
+        EXPECT_THAT(Texts(), Contains("through a link"));
+    }
+    Start(false);
 }
 
 TEST_F(TraceLogTest, StartingDeletesOnlyOldLogs)

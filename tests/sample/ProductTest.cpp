@@ -128,4 +128,64 @@ TEST(SampleProduct, IsInstalledStartedAndRemovedAndLeavesThePictures)
     EXPECT_TRUE(fs::exists("C:\\My Data\\Galleries\\Starter\\Dusk.jpg"));
 }
 
+// Another user may have put a registry link among the product's keys while every user could write them.
+TEST(SampleUninstaller, PassesByARegistryLinkAndSaysThatTheProductsKeyStays)
+{
+    constexpr const char* kProductKey = "Software\\Branthe\\Kestwyn Gallery\\3.0";
+    constexpr const char* kVictimKey = "Software\\Victim Vendor";
+    const std::string folder = "C:\\Linked Kestwyn\\";
+    fs::create_directories(folder);
+    ASSERT_TRUE(CopyFileA("D:\\Product\\Common\\KWRemove.exe", (folder + "KWRemove.exe").c_str(), FALSE));
+    SetRegistryText(HKEY_LOCAL_MACHINE, (std::string(kProductKey) + "\\IniFilePath").c_str(), nullptr,
+                    folder.c_str());
+    SetRegistryText(HKEY_LOCAL_MACHINE, (std::string(kVictimKey) + "\\Settings").c_str(), "Kept", "yes");
+    const std::string link = std::string(kProductKey) + "\\Plugins";
+    {
+        UniqueKey key;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, link.c_str(), 0, nullptr, REG_OPTION_CREATE_LINK,
+                                  KEY_ALL_ACCESS, nullptr, key.Put(), nullptr),
+                  ERROR_SUCCESS);
+        const std::wstring target = L"\\Registry\\Machine\\Software\\Victim Vendor";
+        ASSERT_EQ(RegSetValueExW(key.Get(), L"SymbolicLinkValue", 0, REG_LINK,
+                                 reinterpret_cast<const BYTE*>(target.data()),
+                                 static_cast<DWORD>(target.size() * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    }
+
+    // Its lines go to its standard error.
+    const std::string errorsPath = folder + "..\\errors.txt";
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    UniqueHandle errors(CreateFileA(errorsPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                    CREATE_ALWAYS, 0, nullptr));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = errors.Get();
+    PROCESS_INFORMATION started{};
+    std::string command = "\"" + folder + "KWRemove.exe\" /quiet";
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                               &started));
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+    errors.Reset();
+    DWORD exitCode = STILL_ACTIVE;
+    EXPECT_EQ(WaitForSingleObject(process.Get(), 60'000), WAIT_OBJECT_0);
+    GetExitCodeProcess(process.Get(), &exitCode);
+
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_EQ(GetRegistryText(HKEY_LOCAL_MACHINE, (std::string(kVictimKey) + "\\Settings").c_str(), "Kept"),
+              "yes");
+    EXPECT_FALSE(HasMachineKey((std::string(kProductKey) + "\\IniFilePath").c_str()));
+    EXPECT_EQ(ReadWholeFile(errorsPath.c_str()),
+              "HKLM\\" + link + " is left: it is a link to another key\r\n");
+
+    using DeleteKeyFunction = LONG(WINAPI*)(HANDLE);
+    const auto deleteKey = reinterpret_cast<DeleteKeyFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtDeleteKey")));
+    UniqueKey key;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, link.c_str(), REG_OPTION_OPEN_LINK, DELETE, key.Put()),
+              ERROR_SUCCESS);
+    EXPECT_EQ(deleteKey(key.Get()), 0);
+}
+
 } // namespace

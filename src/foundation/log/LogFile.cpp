@@ -1,10 +1,14 @@
 #include "foundation/log/LogFile.h"
 
+#include "foundation/FilePlaces.h"
 #include "foundation/MutexGuard.h"
 #include "foundation/Paths.h"
+#include "framework/Exception.h"
 #include "framework/File.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace
@@ -12,6 +16,7 @@ namespace
 
 constexpr int kFirstUnflushedLevel = 4;
 constexpr UINT kCopyBlockSize = 4096;
+constexpr int kMostNamesOfADay = 10;
 
 // Where the journal's prefix has the level, the direct one has a zero.
 constexpr const char* kDirectModeField = "   0";
@@ -117,8 +122,22 @@ void LogFile::AppendFile(const char* path)
 {
     constexpr UINT kOpenAlways = CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyNone;
     CFile source(path, kOpenAlways | CFile::modeRead);
-    CFile log(m_path, kOpenAlways | CFile::modeWrite);
-    log.SeekToEnd();
+    // In direct mode through the file that was checked when it was opened, not through its name again.
+    std::optional<CFile> byName;
+    if (!m_file)
+    {
+        byName.emplace(m_path, kOpenAlways | CFile::modeWrite);
+        byName->SeekToEnd();
+    }
+    const auto write = [&](const char* bytes, UINT count)
+    {
+        DWORD written = 0;
+        if (byName)
+            byName->Write(bytes, count);
+        else if (!SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END) ||
+                 !WriteFile(m_file.Get(), bytes, count, &written, nullptr) || written != count)
+            CFileException::ThrowOsError(GetLastError(), m_path);
+    };
 
     // The length is taken first, or a log appended to itself would never end.
     std::array<char, kCopyBlockSize> block;
@@ -128,15 +147,27 @@ void LogFile::AppendFile(const char* path)
             source.Read(block.data(), static_cast<UINT>(std::min<ULONGLONG>(left, block.size())));
         if (count == 0)
             break;
-        log.Write(block.data(), count);
+        write(block.data(), count);
         left -= count;
     }
 }
 
+// Every user may write the log folder (the data folder's Log\\, the temporary folder), and may have put
+// a link or a second name of another file under the day's name: that name goes, and a new log takes it.
 void LogFile::OpenForDirectWriting()
 {
-    m_file.Reset(CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
+    // Where the name cannot be freed, the log takes another one of the day, which the clean-up of old logs
+    // knows as well.
+    const std::string path = places::GetCanonicalPath(m_path.GetString());
+    const std::string folder = path.substr(0, path.rfind('\\') + 1);
+    const CString dayName = m_path;
+    for (int number = 2; number <= kMostNamesOfADay; ++number)
+    {
+        m_file = places::OpenOwnFileToWrite(m_path.GetString(), folder, true, places::FileUse::kSharedLog);
+        if (m_file || GetLastError() != ERROR_CANT_RESOLVE_FILENAME)
+            break;
+        m_path = dayName.Left(dayName.GetLength() - 4) + Formatted(" %d", number) + dayName.Right(4);
+    }
     if (!m_file && !std::exchange(m_errorShown, true))
     {
         MessageBoxA(nullptr, "Error creating or opening the log file " + m_path + "\nLogging is disabled",

@@ -3,37 +3,13 @@
 #include "foundation/TraceLog.h"
 #include "framework/Handle.h"
 
+#include <string>
+#include <string_view>
+
 namespace
 {
 
 constexpr const char* kProtectedKeyName = "dd";
-
-// True when the key is gone. It is not deleted while anything below it stays, because Windows 9x
-// would take that along. A key that cannot be opened or deleted leaves a line; one that is missing is
-// gone already.
-bool DeleteTree(HKEY parent, const char* name)
-{
-    UniqueKey key;
-    if (const LSTATUS result = RegOpenKeyA(parent, name, key.Put()); result != ERROR_SUCCESS)
-    {
-        if (result != ERROR_FILE_NOT_FOUND)
-            TraceDropped(result, "RegOpenKeyA", name);
-        return false;
-    }
-
-    bool emptied = true;
-    for (const CString& child : GetSubkeyNames(key.Get()))
-    {
-        if (child == kProtectedKeyName || IsKeyLink(key.Get(), child) || !DeleteTree(key.Get(), child))
-            emptied = false;
-    }
-    key.Reset();
-    if (!emptied)
-        return false;
-    const LSTATUS result = RegDeleteKeyA(parent, name);
-    TraceDropped(result, "RegDeleteKeyA", name);
-    return result == ERROR_SUCCESS;
-}
 
 // An empty default value, which every key has on Windows 9x, does not count.
 bool HoldsNothing(HKEY key)
@@ -55,7 +31,17 @@ int DeleteKeyAndAllSubkeys(HKEY root, const char* subkey)
     CString name = subkey;
     name.TrimRight("\\");
     if (!name.IsEmpty())
-        DeleteTree(root, name);
+        DeleteKeyTree(root, name.GetString(), kProtectedKeyName,
+                      {.link = [](const std::string& key)
+                       { Trace("       %s is left: it is a link to another key", key.c_str()); },
+                       .failure =
+                           [](const char* call, const std::string& key, long error)
+                       {
+                           if (std::string_view(call) == "RegOpenKeyA")
+                               TraceDropped(error, "RegOpenKeyA", key.c_str());
+                           else
+                               TraceDropped(error, "RegDeleteKeyA", key.c_str());
+                       }});
     return 0;
 }
 
@@ -71,17 +57,6 @@ void DeleteEmptyKeysUpwards(HKEY root, CString path)
         key.Reset();
         TraceDropped(RegDeleteKeyA(root, path), "RegDeleteKeyA", path);
     }
-}
-
-bool IsKeyLink(HKEY parent, const char* name)
-{
-    UniqueKey key;
-    if (RegOpenKeyExA(parent, name, REG_OPTION_OPEN_LINK, KEY_QUERY_VALUE, key.Put()) != ERROR_SUCCESS)
-        return false;
-    DWORD type = REG_NONE;
-    return RegQueryValueExA(key.Get(), "SymbolicLinkValue", nullptr, &type, nullptr, nullptr) ==
-               ERROR_SUCCESS &&
-           type == REG_LINK;
 }
 
 std::vector<CString> GetSubkeyNames(HKEY key)

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "foundation/Export.h"
+#include "foundation/store/KeyTree.h"
 #include "framework/String.h"
 
 #include <windows.h>
 
 #include <vector>
 
-// Deletes a key with all that is below it, except that a key named "dd" stays, and with it the keys
-// that lead to it. An empty name deletes nothing. Always returns 0; a key that cannot be deleted
-// leaves a line in the log.
+// Deletes a key with all that is below it, except that a key named "dd" stays, and a registry link,
+// and with them the keys that lead to them. An empty name deletes nothing. Always returns 0; a key that
+// cannot be deleted leaves a line in the log.
 KW_API int DeleteKeyAndAllSubkeys(HKEY root, const char* subkey);
 
 // Deletes the key and then its parents for as long as they hold nothing, but never the first key of
@@ -17,10 +18,6 @@ KW_API int DeleteKeyAndAllSubkeys(HKEY root, const char* subkey);
 void DeleteEmptyKeysUpwards(HKEY root, CString path);
 
 std::vector<CString> GetSubkeyNames(HKEY key);
-
-// Whether the key below the parent is a registry link, which leads to another key: a walk over a tree of
-// keys that others may have written passes it by, since it may lead anywhere, or back up the tree.
-bool IsKeyLink(HKEY parent, const char* name);
 
 // Writes a REG_SZ value.
 [[nodiscard]] LSTATUS SetTextValue(HKEY key, const char* name, const CString& text);

@@ -149,10 +149,17 @@ bool CopyFiles::QueueSetupDescription()
     for (CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
     {
         const bool mayRollBack = ExpandSetupVariables(folder, m_folders);
+        // The data folder's grant goes only to a folder that lies in it, also by its links.
         const bool isData = IsPathInFolder(folder, m_folders.dataRoot);
-        TraceDropped(MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr,
-                                 isData ? FolderRights::kShared : FolderRights::kProgram),
-                     "MakeDirPath", folder);
+        const CString& place = isData ? m_folders.dataRoot : m_folders.program;
+        const bool hasPlace = isData || IsPathInFolder(folder, m_folders.program);
+        const int result = MakeDirPath(folder, mayRollBack ? &g_CreatedFolders : nullptr,
+                                       isData ? FolderRights::kShared : FolderRights::kProgram,
+                                       hasPlace ? place.GetString() : nullptr);
+        if (result == ERROR_CANT_RESOLVE_FILENAME)
+            Trace("       %s is not made: a link below %s leads elsewhere", folder, place);
+        else
+            TraceDropped(result, "MakeDirPath", folder);
     }
 
     const std::vector<CString> folders = ReadSetupList(SetupSectionName("SetupDirs"), "Dir");

@@ -25,13 +25,19 @@ CString GetProgramFilesFolder()
 // Makes the folders of a full path from the given position on, which lies behind its drive or share.
 // Only the first new one gets rights of its own; those below it take them over. Where Windows has no
 // access lists, every folder gets what the system gives.
-DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdFolders, FolderRights rights)
+DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdFolders, FolderRights rights,
+                           const char* place)
 {
+    // Of the folders along the path, those from the place on.
+    const auto isInPlace = [&](const CString& folder)
+    { return !place || !IsPathInFolder(folder, place) || LiesInFolder(folder, place); };
     bool hasMadeOne = false;
     while (position < path.GetLength())
     {
         const CString folder = path.Left(position) + path.Mid(position).SpanExcluding("\\");
         position = folder.GetLength() + 1;
+        if (!isInPlace(folder))
+            return ERROR_CANT_RESOLVE_FILENAME;
         if (FolderExists(folder))
             continue;
         const char* const text =
@@ -41,6 +47,13 @@ DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdF
         SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
         if (!CreateDirectoryA(folder, descriptor ? &security : nullptr))
             return GetLastError();
+        // A link put in on the way meanwhile: what was made there goes again, while it is empty.
+        if (!isInPlace(folder))
+        {
+            TraceDropped(RemoveDirectoryA(folder) ? ERROR_SUCCESS : GetLastError(), "RemoveDirectoryA",
+                         folder);
+            return ERROR_CANT_RESOLVE_FILENAME;
+        }
         hasMadeOne = true;
         if (createdFolders)
             createdFolders->push_back(folder);
@@ -57,10 +70,10 @@ const char* ChooseNewFolderRights(const char* parent, FolderRights rights, const
     return *programFiles && IsPathInFolder(parent, programFiles) ? nullptr : rights::kProgramFolder;
 }
 
-int MakeDirPath(const char* path, PathList* createdFolders, FolderRights rights)
+int MakeDirPath(const char* path, PathList* createdFolders, FolderRights rights, const char* place)
 {
     if (FolderExists(path))
-        return ERROR_SUCCESS;
+        return !place || LiesInFolder(path, place) ? ERROR_SUCCESS : ERROR_CANT_RESOLVE_FILENAME;
 
     char fullPath[MAX_PATH];
     const DWORD length = GetFullPathNameA(path, MAX_PATH, fullPath, nullptr);
@@ -69,8 +82,8 @@ int MakeDirPath(const char* path, PathList* createdFolders, FolderRights rights)
     const char* const belowRoot = length == 0 ? nullptr : PathSkipRootA(fullPath);
     if (!belowRoot || CString(belowRoot).Find(':') >= 0)
         return ERROR_BAD_PATHNAME;
-    return static_cast<int>(
-        CreateDirectoryChain(fullPath, static_cast<int>(belowRoot - fullPath), createdFolders, rights));
+    return static_cast<int>(CreateDirectoryChain(fullPath, static_cast<int>(belowRoot - fullPath),
+                                                 createdFolders, rights, place));
 }
 
 void RemoveCreatedFolders(PathList& createdFolders)

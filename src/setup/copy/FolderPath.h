@@ -24,7 +24,12 @@ const char* ChooseNewFolderRights(const char* parent, FolderRights rights, const
 // to the list, which may be null. The first new folder gets the rights (those below it take them
 // over); a folder that exists keeps its own. The result is 0 when the folder exists afterwards, else a
 // Windows error code.
-int MakeDirPath(const char* path, PathList* createdFolders, FolderRights rights = FolderRights::kProgram);
+//
+// With a place, a folder that it must lie in, each folder is made only where no link below the place
+// leads elsewhere, seen before and after it is made: another user may have put one into a place that
+// every user may write. The result is then ERROR_CANT_RESOLVE_FILENAME, and nothing is made there.
+int MakeDirPath(const char* path, PathList* createdFolders, FolderRights rights = FolderRights::kProgram,
+                const char* place = nullptr);
 
 // Removes the listed folders that are empty, or hold only others of the list, and drops them from it.
 // Each folder that stays leaves a line in the log.

@@ -33,9 +33,7 @@ void CopyEndOfFile(const char* source, const char* destination, UINT mostBytes)
     // Every user may write the log folder, and may have put a link under the copy's name: that name goes,
     // and what it leads to stays, so that the mail carries nothing of theirs.
     const std::string folder = GetPathFolder(destination).GetString();
-    UniqueHandle copy = places::OpenPlainFileToWrite(destination, folder, false);
-    if (!copy && GetLastError() == ERROR_CANT_RESOLVE_FILENAME && places::DeleteInFolder(destination, folder))
-        copy = places::OpenPlainFileToWrite(destination, folder, false);
+    const UniqueHandle copy = places::OpenOwnFileToWrite(destination, folder, false);
     if (!copy)
         return Trace("%s is not written for the support request: it is no plain file of its own (%u)",
                      destination, GetLastError());

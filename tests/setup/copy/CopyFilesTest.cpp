@@ -12,6 +12,7 @@
 #include "support/DialogOperator.h"
 #include "support/EventRecorder.h"
 #include "support/PageRunner.h"
+#include "support/UnixLink.h"
 #include "support/Wait.h"
 #include "support/library/CapturedLog.h"
 #include "support/library/ScratchDescription.h"
@@ -204,6 +205,26 @@ TEST_F(CopyingPage, TheLogStaysWhereTheDataFoldersIniFileNamesAnotherFolder)
     ASSERT_EQ(Run(), "FinishOK");
     EXPECT_FALSE(Exists(m_folders.log + GetPathFileName(TraceLog::GetLogFilePath())));
     EXPECT_THAT(ReadWholeFile(TraceLog::GetLogFilePath()), HasSubstr("lies outside the data folder"));
+}
+
+// Every user may write the data folder and its ini file, which names the folders that the description makes.
+TEST_F(CopyingPage, AFolderIsMadeOnlyWhereNoLinkLeadsOutOfItsPlace)
+{
+    MakeFolders(m_folders.dataRoot);
+    MakeFolders(Target());
+    const UnixLink link(m_folders.dataRoot + "J", Target());
+    if (!link)
+        GTEST_SKIP() << "Links of the system below Wine are made only there.";
+    m_folders.lex = m_folders.dataRoot + "J\\PlugIns\\";
+    WriteInstallFolders(m_folders);
+    m_setup.Set("SetupMakeDirs", "MakeDir0", "%DESTLEX%");
+    m_setup.Set("SetupMakeDirs", "MakeDir1", "%DESTDATAROOT%Own\\Deep\\");
+    OfferOneFile();
+    ASSERT_EQ(Run(), "FinishOK");
+    EXPECT_FALSE(Exists(Target("PlugIns")));
+    EXPECT_TRUE(FolderExists(m_folders.dataRoot + "Own\\Deep"));
+    EXPECT_THAT(ReadWholeFile(TraceLog::GetLogFilePath()),
+                HasSubstr((m_folders.lex + " is not made: a link below " + m_folders.dataRoot).GetString()));
 }
 
 TEST_F(CopyingPage, InstallsFromAnArchive)
