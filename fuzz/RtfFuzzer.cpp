@@ -14,7 +14,7 @@ namespace
 class SquareTypesetter final : public RtfTypesetter
 {
 public:
-    int SelectFont(const std::string&, int, int points, RtfFontStyle) override
+    int SelectFont(const std::string&, int, int points, RtfFontStyle, bool) override
     {
         Require(points > 0, "a font has a size");
         return m_points = points;

@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 build_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev cmake ninja-build googletest
     g++ zlib1g-dev)
-wine_packages=(wine wine64 fonts-wine fonts-liberation xvfb xauth)
+wine_packages=(wine wine64 fonts-wine fonts-liberation fonts-wqy-microhei xvfb xauth)
 
 fail() {
     echo "$(basename "$0"): $*" >&2

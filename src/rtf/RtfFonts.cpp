@@ -20,6 +20,20 @@ int CALLBACK TakeFirstFont(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPAR
     return 0;
 }
 
+template <typename Text, typename Measure>
+int WidthInPieces(HDC dc, Text text, Measure measure)
+{
+    std::int64_t width = 0;
+    for (size_t start = 0; start < text.size(); start += kMaxMeasuredLength)
+    {
+        const Text piece = text.substr(start, kMaxMeasuredLength);
+        SIZE size{};
+        measure(dc, piece.data(), static_cast<int>(piece.size()), &size);
+        width += size.cx;
+    }
+    return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
+}
+
 } // namespace
 
 RtfFonts::RtfFonts(int pixelsPerInch)
@@ -30,17 +44,27 @@ RtfFonts::RtfFonts(int pixelsPerInch)
     m_family.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
 }
 
-int RtfFonts::SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style)
+std::wstring RtfWideOf(std::string_view utf8)
+{
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(std::max(
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), wide.size()),
+        0));
+    return wide;
+}
+
+int RtfFonts::SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style, bool utf8)
 {
     m_family = FindFamily(family).value_or(m_family);
 
     // A symbol font's bytes are its own, and a text family has no symbols: either keeps its set.
     if (charSet == kRtfNoCharSet || charSet == SYMBOL_CHARSET || m_family.lfCharSet == SYMBOL_CHARSET)
         charSet = m_family.lfCharSet;
-    const auto [entry, isNew] = m_numbers.try_emplace({m_family.lfFaceName, charSet, points, style},
+    const auto [entry, isNew] = m_numbers.try_emplace({m_family.lfFaceName, charSet, points, style, utf8},
                                                       static_cast<int>(m_descriptions.size()));
     if (isNew)
     {
+        m_utf8.push_back(utf8);
         LOGFONTA& font = m_descriptions.emplace_back(m_family);
         font.lfCharSet = static_cast<BYTE>(charSet);
         font.lfHeight = -(points * m_pixelsPerInch / kPointsPerInch);
@@ -54,24 +78,19 @@ int RtfFonts::SelectFont(const std::string& family, int charSet, int points, Rtf
         font.lfQuality = CLEARTYPE_QUALITY;
     }
 
-    SelectObject(m_measuringDC.Get(), GetHandle(entry->second));
+    m_font = entry->second;
+    SelectObject(m_measuringDC.Get(), GetHandle(m_font));
     TEXTMETRICA metrics{};
     GetTextMetricsA(m_measuringDC.Get(), &metrics);
     m_lineHeight = std::max<int>(metrics.tmHeight, 1);
-    return entry->second;
+    return m_font;
 }
 
 int RtfFonts::GetTextWidth(std::string_view text)
 {
-    std::int64_t width = 0;
-    for (size_t start = 0; start < text.size(); start += kMaxMeasuredLength)
-    {
-        const std::string_view piece = text.substr(start, kMaxMeasuredLength);
-        SIZE size{};
-        GetTextExtentPoint32A(m_measuringDC.Get(), piece.data(), piece.size(), &size);
-        width += size.cx;
-    }
-    return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
+    if (IsUtf8(m_font))
+        return WidthInPieces(m_measuringDC.Get(), std::wstring_view(RtfWideOf(text)), GetTextExtentPoint32W);
+    return WidthInPieces(m_measuringDC.Get(), text, GetTextExtentPoint32A);
 }
 
 HFONT RtfFonts::GetHandle(int font)

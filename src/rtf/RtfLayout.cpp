@@ -1,6 +1,7 @@
 #include "rtf/RtfLayout.h"
 
 #include "rtf/RtfCharacters.h"
+#include "rtf/RtfLetters.h"
 #include "rtf/reader/RtfCodePages.h"
 #include "rtf/reader/RtfKeywords.h"
 #include "rtf/reader/RtfReader.h"
@@ -104,6 +105,10 @@ struct CharacterFormat
 
     // How many characters follow a "\u" for readers that do not take it.
     int unicodeFallback = 1;
+
+    // Of "\lang" and "\langfe", which may name the character set of Han; zero for none.
+    int language = 0;
+    int eastAsianLanguage = 0;
 };
 
 // Justified lines are shown flush left.
@@ -191,6 +196,9 @@ bool HasNoWidth(int code)
 
 constexpr int kWindows1252 = 1252;
 
+// Of the letters that the font's own code page lacks.
+constexpr int kUtf8 = 65001;
+
 bool IsDoubleByte(int codePage)
 {
     constexpr unsigned char kFirstLeadByte = 0x81;
@@ -200,7 +208,25 @@ bool IsDoubleByte(int codePage)
 // The bytes of the character that the text starts with.
 size_t CharacterLength(std::string_view text, int codePage)
 {
-    return text.size() > 1 && RtfIsLeadByte(codePage, static_cast<unsigned char>(text[0])) ? 2 : 1;
+    if (text.empty())
+        return 0;
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (codePage == kUtf8)
+    {
+        const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        return std::min(length, text.size());
+    }
+    return text.size() > 1 && RtfIsLeadByte(codePage, first) ? 2 : 1;
+}
+
+// The letter of a Windows-1252 quote, bullet or dash that a control stands for; zero for another
+// character.
+int PunctuationOf(char character)
+{
+    constexpr char kFirst = '\x91';
+    constexpr int kLetters[] = {0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014};
+    const int index = static_cast<unsigned char>(character) - static_cast<unsigned char>(kFirst);
+    return index >= 0 && index < static_cast<int>(std::size(kLetters)) ? kLetters[index] : 0;
 }
 
 // The letters of a control word that the keyword table does not know.
@@ -249,7 +275,7 @@ public:
     LayoutBuilder(const RtfWindow& window, RtfTypesetter& typesetter)
         : m_window(window),
           m_typesetter(typesetter),
-          m_font(typesetter.SelectFont(kDefaultFamily, kRtfNoCharSet, m_format.points, {}))
+          m_font(typesetter.SelectFont(kDefaultFamily, kRtfNoCharSet, m_format.points, {}, false))
     {
     }
 
@@ -274,6 +300,15 @@ private:
 
     void AddByte(char byte);
     void AddCharacter(char character);
+    bool AddLetter(int code);
+    void UseFormatFont();
+    int NamedHanCharSet() const;
+    int RunCodePage() const { return m_utf8CharSet == kRtfNoCharSet ? m_format.codePage : kUtf8; }
+    bool BreaksAnywhere() const
+    {
+        return IsDoubleByte(m_utf8CharSet == kRtfNoCharSet ? m_format.codePage
+                                                           : RtfCodePageOf(m_utf8CharSet));
+    }
     void ReadLabel();
     void PlaceLabel();
 
@@ -286,6 +321,7 @@ private:
     void SetCodePage(int codePage);
     void FollowDefaultFont();
     bool ShowsWindows1252() const;
+    bool ReadsPunctuationOtherwise() const;
     void RestoreParagraph(const ParagraphFormat& paragraph);
     void SetParagraphIndents(int left, int first);
     Alignment LineAlignment() const { return m_paragraph.inTable ? Alignment::left : m_paragraph.alignment; }
@@ -320,8 +356,17 @@ private:
     ParagraphFormat m_paragraph;
     std::vector<GroupFormat> m_savedFormats;
     int m_font;
+
+    // The character set of the letters that the font's own code page lacks, while the current font is
+    // the one that shows them; kRtfNoCharSet while it is the format's.
+    int m_utf8CharSet = kRtfNoCharSet;
+
     int m_fallbackToSkip = 0;
     int m_defaultFont = kRtfNoParameter;
+
+    // Of "\deflang" and "\deflangfe".
+    int m_defaultLanguage = 0;
+    int m_defaultEastAsianLanguage = 0;
 
     // Of "\ansicpgN" or "\mac"; zero without either.
     int m_codePage = 0;
@@ -410,8 +455,15 @@ void LayoutBuilder::OnControl()
     if (const char character = RtfCharacterOf(control))
     {
         // Where that byte would start a character of two, the blank is an ordinary one.
-        AddCharacter(character == kNoBreakSpace && IsDoubleByte(m_format.codePage) ? ' ' : character);
+        if (character == kNoBreakSpace && IsDoubleByte(m_format.codePage))
+            AddCharacter(' ');
+        else if (const int letter = PunctuationOf(character); letter && ReadsPunctuationOtherwise())
+            AddLetter(letter);
+        else
+            AddCharacter(character);
     }
+    else if (control == RtfControlId("lang"))
+        m_format.language = token.parameter;
     else if (control == RtfControlId("'"))
         AddByte(ReadEscapedCharacter());
     else if (HidesItsGroup(control))
@@ -440,20 +492,30 @@ void LayoutBuilder::OnUnknownControl()
     if (word == "u" && token.parameter != kRtfNoParameter)
     {
         constexpr int kCodeUnits = 65536;
+        constexpr int kFirstLowSurrogate = 0xDC00;
+        constexpr int kLastLowSurrogate = 0xDFFF;
         const int code = token.parameter < 0 ? token.parameter + kCodeUnits : token.parameter;
-        constexpr int kFirstBeyondAscii = 0x80;
-
-        // Another code page's bytes have other characters; its writer made the fallback of them.
-        const char character = ShowsWindows1252() || code < kFirstBeyondAscii ? RtfWindows1252Of(code) : '\0';
-        if (code == kLineSeparator || code == kParagraphSeparator)
+        const bool isBreak = code == kLineSeparator || code == kParagraphSeparator;
+        if (isBreak)
             OnParagraphControl(code == kLineSeparator ? RtfControlId("line") : RtfControlId("par"), 0);
-        else if (character)
-            AddCharacter(character);
-        if (character || code == kLineSeparator || code == kParagraphSeparator || HasNoWidth(code))
+        if (isBreak || HasNoWidth(code) || AddLetter(code))
             m_fallbackToSkip = m_format.unicodeFallback;
+        else if (m_format.unicodeFallback == 0 && (code < kFirstLowSurrogate || code > kLastLowSurrogate))
+        {
+            // A letter that nothing here shows, and for which the writer gave nothing to show instead.
+            AddCharacter('?');
+        }
     }
     else if (word == "uc" && token.parameter >= 0)
         m_format.unicodeFallback = token.parameter;
+    else if (word == "langnp")
+        m_format.language = token.parameter;
+    else if (word == "langfe" || word == "langfenp")
+        m_format.eastAsianLanguage = token.parameter;
+    else if (word == "deflang")
+        m_defaultLanguage = token.parameter;
+    else if (word == "deflangfe")
+        m_defaultEastAsianLanguage = token.parameter;
     else if (word == "ansicpg" && token.parameter > 0)
         SetCodePage(token.parameter);
     else if ((word == "listtext" || word == "pntext") && !m_placingLabel)
@@ -486,9 +548,70 @@ void LayoutBuilder::AddCharacter(char character)
     if (m_format.hidden)
         return;
     PlaceLabel();
+
+    // A blank goes on in the letters of another character set, which have one too.
+    if (character != ' ')
+        UseFormatFont();
     const bool capitals = (m_format.capitals || m_format.smallCapitals) && !IsDoubleByte(m_format.codePage);
     const int codePage = ShowsWindows1252() ? kWindows1252 : m_format.codePage;
     m_pending += capitals ? RtfCapitalOf(character, codePage) : character;
+}
+
+// Shows a "\u" letter, or one of the controls for quotes and dashes: as the byte of a Western font
+// that holds it, else as itself, in the same face, in a character set that holds it. False where none
+// does, and in a symbol font whose writer gave the symbol's byte after it.
+bool LayoutBuilder::AddLetter(int code)
+{
+    constexpr int kFirstBeyondAscii = 0x80;
+    if (code < kFirstBeyondAscii || ShowsWindows1252())
+    {
+        if (const char character = RtfWindows1252Of(code))
+        {
+            AddCharacter(character);
+            return true;
+        }
+        if (code < kFirstBeyondAscii)
+            return false;
+    }
+    if (m_format.charSet == kRtfSymbolCharSet && m_format.unicodeFallback > 0)
+        return false;
+    const int charSet = RtfCharSetOfLetter(code, m_format.charSet, NamedHanCharSet());
+    if (charSet == kRtfNoCharSet)
+        return false;
+    if (m_format.hidden)
+        return true;
+    PlaceLabel();
+    if (m_utf8CharSet != charSet)
+    {
+        PlacePendingText();
+        m_font = m_typesetter.SelectFont(m_format.face, charSet, m_format.points, m_format.style, true);
+        m_utf8CharSet = charSet;
+    }
+    m_pending += RtfUtf8Of(code);
+    return true;
+}
+
+// Ends a run of letters that the font's own code page lacks.
+void LayoutBuilder::UseFormatFont()
+{
+    if (m_utf8CharSet == kRtfNoCharSet)
+        return;
+    PlacePendingText();
+    m_font = m_typesetter.SelectFont(m_format.face, m_format.charSet, m_format.points, m_format.style, false);
+    m_utf8CharSet = kRtfNoCharSet;
+}
+
+// The Chinese, Japanese or Korean set that the text's language names, else the document's, else the
+// one of its code page.
+int LayoutBuilder::NamedHanCharSet() const
+{
+    for (const int language :
+         {m_format.eastAsianLanguage, m_format.language, m_defaultEastAsianLanguage, m_defaultLanguage})
+    {
+        if (const int charSet = RtfCharSetOfLanguage(language); charSet != kRtfNoCharSet)
+            return charSet;
+    }
+    return IsDoubleByte(m_codePage) ? RtfCharSetOf(m_codePage) : kRtfNoCharSet;
 }
 
 // Keeps the rest of the label's group for PlaceLabel, without groups within it, and closes the group.
@@ -665,10 +788,13 @@ void LayoutBuilder::ChangeFormat(CharacterFormat format)
 {
     PlacePendingText();
     const bool changesFont = format.style != m_format.style || format.face != m_format.face ||
-                             format.charSet != m_format.charSet || format.points != m_format.points;
+                             format.charSet != m_format.charSet || format.points != m_format.points ||
+                             m_utf8CharSet != kRtfNoCharSet;
     m_format = std::move(format);
+    m_utf8CharSet = kRtfNoCharSet;
     if (changesFont)
-        m_font = m_typesetter.SelectFont(m_format.face, m_format.charSet, m_format.points, m_format.style);
+        m_font =
+            m_typesetter.SelectFont(m_format.face, m_format.charSet, m_format.points, m_format.style, false);
 }
 
 // The family of the entry, or Arial without one or its name. The character set is the entry's, else
@@ -713,6 +839,15 @@ bool LayoutBuilder::ShowsWindows1252() const
 {
     return m_format.codePage == kWindows1252 ||
            (m_format.codePage == 0 && m_format.charSet != kRtfSymbolCharSet);
+}
+
+// Whether the font's code page has the quotes, bullet and dashes of Windows-1252 at other bytes or
+// none: a double-byte one reads those bytes as the first of two. A symbol font's bytes are its own.
+bool LayoutBuilder::ReadsPunctuationOtherwise() const
+{
+    constexpr int kBullet = 0x2022;
+    return !ShowsWindows1252() && m_format.charSet != kRtfSymbolCharSet &&
+           (IsDoubleByte(m_format.codePage) || !RtfCodePageHolds(m_format.codePage, kBullet));
 }
 
 void LayoutBuilder::RestoreParagraph(const ParagraphFormat& paragraph)
@@ -800,7 +935,7 @@ void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
         }
 
         // A character that fits on no line is placed all the same.
-        const size_t length = std::max(fitting, CharacterLength(word, m_format.codePage));
+        const size_t length = std::max(fitting, CharacterLength(word, RunCodePage()));
         if (length >= visibleLength)
             break;
         const std::string_view piece = word.substr(0, length);
@@ -817,8 +952,7 @@ void LayoutBuilder::PlaceWord(std::string_view word, size_t visibleLength)
 // script goes to the next line, where it is broken only when it is wider than that too.
 bool LayoutBuilder::StartsLineBefore(std::int64_t visibleWidth) const
 {
-    return LeftEdge() + visibleWidth <= m_window.width ||
-           (!m_line.words.empty() && !IsDoubleByte(m_format.codePage));
+    return LeftEdge() + visibleWidth <= m_window.width || (!m_line.words.empty() && !BreaksAnywhere());
 }
 
 // The length of the longest start of the text, in whole characters, that fits before the line's edge.
@@ -826,7 +960,7 @@ size_t LayoutBuilder::FittingLength(std::string_view text)
 {
     std::vector<size_t> ends;
     for (size_t end = 0; end < text.size();)
-        ends.push_back(end += CharacterLength(text.substr(end), m_format.codePage));
+        ends.push_back(end += CharacterLength(text.substr(end), RunCodePage()));
     const auto fits = [&](size_t count) {
         return m_x + std::int64_t{m_typesetter.GetTextWidth(text.substr(0, ends[count - 1]))} <=
                m_window.width;

@@ -25,9 +25,10 @@ class RtfTypesetter
 {
 public:
     // Makes the font of that family, Windows character set, size in points and style current, and
-    // yields a number for it. The text is drawn in the bytes of that character set; kRtfNoCharSet
-    // leaves the family its own.
-    virtual int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style) = 0;
+    // yields a number for it. The text is drawn in the bytes of that character set, or with utf8 as the
+    // UTF-8 of its letters; kRtfNoCharSet leaves the family its own.
+    virtual int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style,
+                           bool utf8) = 0;
 
     // In pixels, for the current font.
     virtual int GetLineHeight() = 0;

@@ -65,5 +65,11 @@ void RtfRenderer::DrawWord(HDC dc, const RtfWord& word, int y, COLORREF colour)
 {
     const ScopedSelection selection(dc, m_fonts->GetHandle(word.font));
     SetTextColor(dc, colour);
-    TextOutA(dc, word.x, y, word.text.data(), std::min(word.text.size(), kMaxDrawnLength));
+    if (m_fonts->IsUtf8(word.font))
+    {
+        const std::wstring wide = RtfWideOf(word.text);
+        TextOutW(dc, word.x, y, wide.data(), std::min(wide.size(), kMaxDrawnLength));
+    }
+    else
+        TextOutA(dc, word.x, y, word.text.data(), std::min(word.text.size(), kMaxDrawnLength));
 }

@@ -1,5 +1,7 @@
 #include "rtf/RtfLayout.h"
 
+#include "Utf8.h"
+
 #include "support/Files.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +20,7 @@ struct Recorder : RtfTypesetter
         RtfFontStyle style;
     };
 
-    int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style) override
+    int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style, bool) override
     {
         fonts.push_back({family, charSet, points, style});
         return static_cast<int>(fonts.size()) - 1;
@@ -210,6 +212,38 @@ TEST(RtfDocuments, ShowRussianInTheCharacterSetOfTheirFonts)
             EXPECT_EQ(font.family, index == 0 ? "Arial" : "Times New Roman") << word.text;
             EXPECT_EQ(font.charSet, kCyrillic) << word.text;
         }
+    }
+}
+
+// The agreement written with letters beyond its fonts' code page, once for each way of writing them
+// (see documents/README.md): every line shows, in the letters of its script, with none of the
+// fallbacks that the writer gave for readers that cannot show them.
+TEST(RtfDocuments, ShowLettersBeyondTheirFontsCodePage)
+{
+    struct Script
+    {
+        const char* file;
+        std::u16string_view title;
+        std::u16string_view address;
+        int charSet;
+    };
+    const Script scripts[] = {
+        {"textedit-russian.rtf", u"Лицензионное соглашение", u"Branthe, Postfach 12, Kestwyn", 204},
+        {"libreoffice-chinese.rtf", u"许可协议", u"Branthe, Postfach 12, Kestwyn", 134},
+    };
+    for (const Script& script : scripts)
+    {
+        SCOPED_TRACE(script.file);
+        const std::string text = ReadWholeFile(BesideTestProgram("RtfDocuments\\") + script.file);
+        ASSERT_FALSE(text.empty());
+        const Layout layout(text, 100000);
+        ASSERT_EQ(layout.lines.size(), 9u);
+        EXPECT_EQ(TextOf(layout.lines[0]), Utf8(script.title));
+        EXPECT_EQ(TextOf(layout.lines[8]), Utf8(script.address));
+        for (const RtfWord& word : layout.lines[0].words)
+            EXPECT_EQ(layout.FontOf(word).charSet, script.charSet) << word.text;
+        for (const RtfLine& line : layout.lines)
+            EXPECT_EQ(TextOf(line).find('?'), std::string::npos) << TextOf(line);
     }
 }
 

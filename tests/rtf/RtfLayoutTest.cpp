@@ -1,5 +1,6 @@
 #include "rtf/RtfLayout.h"
 
+#include "Utf8.h"
 #include "rtf/reader/RtfError.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,7 @@ namespace
 // Every character is as wide as the font has points, and a line is 5 pixels higher.
 struct FixedPitch : RtfTypesetter
 {
-    int SelectFont(const std::string& family, int charSet, int size, RtfFontStyle style) override
+    int SelectFont(const std::string& family, int charSet, int size, RtfFontStyle style, bool) override
     {
         points = size;
         faces.push_back(family);
@@ -71,7 +72,7 @@ TEST(RtfLayout, PlacesWords)
         {R"(a\qc b\par c)", "15:a@40,b@50,35:c@45,"},
         {R"({\fs40 a}b c)", "25:a@0,b @20,c@40,"},
         {R"({\fs40 ab}\par c\par{\fs40 d\par}e)", "25:ab@0,65:c@0,90:d@0,130:e@0,"},
-        {R"(\u8364?\uc0\u8212 x\u1234?{\uc2\u233 ab}c\u-3913 ?)", "15:\x80\x97x?@0,\xE9@40,c?@50,"},
+        {R"(\u8364?\uc0\u8212 x\u1234?{\uc2\u233 ab}c\u-3913 ?)", "15:\x80\x97x??@0,\xE9@50,c??@60,"},
         {R"(\u8220\ldblquote g{\uc3\u233 h}k\uc1\u8217\'92m)", "15:\x93g@0,\xE9@20,k\x92m@30,"},
         {R"({\footer\pard\qc 1\par}{\header 2}a{\field{\*\fldinst PAGE}{\fldrslt 7}})", "15:a@0,7@10,"},
         {R"(\li300\fi-150\par a\tab b\pard\par c)", "0:20:a@10,b@48,40:c@0,"},
@@ -211,8 +212,8 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
          "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xFF", "\xCB\xE8\xF6\xE5\xED\xE7\xE8\xFF", 0, "Arial", "", 204},
         {R"(\ansicpg1251{\fonttbl{\f0\fswiss\fcharset204 Arial;}}\f0\caps \'ff\'f7\'b8 ok)",
          "\xDF\xD7\xA8 OK", "\xDF\xD7\xA8", 0, "Arial", "", 204},
-        {R"(\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}Z\'b9\'9c \u255?)", "Z\xB9\x9C ?", "?", 40,
-         "Arial", "", 238},
+        {R"(\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}Z\'b9\'9c \u255?)", "Z\xB9\x9C \xC3\xBF",
+         "Z\xB9\x9C", 0, "Arial", "", 238},
         {R"(\ansicpg1253{\fonttbl{\f0\fswiss\fcharset161 Arial;}}\f0 \'c1\'e4\'e5\'e9\'e1)",
          "\xC1\xE4\xE5\xE9\xE1", "\xC1\xE4\xE5\xE9\xE1", 0, "Arial", "", 161},
         {R"(\ansicpg1254{\fonttbl{\f0\fswiss Arial;}}\f0 Lisans s\'f6zle\'fe\'fd)", "Lisans s\xF6zle\xFE\xFD",
@@ -242,6 +243,20 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {R"(a\enspace b\emspace c)", "a b c", "b", 20, "Arial", ""},
         {R"(zero\u8203?width)", "zerowidth", "zerowidth", 0, "Arial", ""},
         {R"(\fi-360 Hanging)", "Hanging", "Hanging", 0, "Arial", ""},
+
+        // Letters beyond the font's code page, as TextEdit, LibreOffice and pandoc write them and Word
+        // names their language; quotes in a double-byte face.
+        {R"(\ansicpg1252{\fonttbl\f0\fswiss\fcharset0 Helvetica;}\f0\fs24 \cf0 \uc0\u1059 \u1089 \u1083 \u1086 )"
+         R"(\u1074 \u1080 \u1103  End.)",
+         Utf8(u"Условия End."), Utf8(u"Условия"), 0, "Helvetica", "", 204},
+        {R"({\fonttbl{\f0\froman\fprq2\fcharset0 Liberation Serif;}}\f0 \u35768\'3f\u21487\'3f\u21327\'3f\u35758\'3f)",
+         Utf8(u"许可协议"), Utf8(u"许可协议"), 0, "Liberation Serif", "", 134},
+        {R"(\f0\lang1033\langfe1041\langnp1033\langfenp1041 Nihon \u26085\'3f\u26412\'3f)",
+         Utf8(u"Nihon 日本"), Utf8(u"日本"), 60, "Times New Roman", "", 128},
+        {R"(\ansicpg932{\fonttbl\f0\fswiss\fcharset0 Helvetica;}\f0 \uc0\u26085 \u26412 )", Utf8(u"日本"),
+         Utf8(u"日本"), 0, "Helvetica", "", 128},
+        {R"(\ansicpg932{\fonttbl{\f0\fnil\fcharset128 MS Mincho;}}\f0 \ldblquote Software\rdblquote)",
+         Utf8(u"“Software”"), "Software", 30, "MS Mincho", "", 128},
     };
     for (const char* underline :
          {"ulwave", "ulhwave", "ululdbwave", "uldash", "uldashd", "uldashdd", "ulldash", "ulth", "ulthd",

@@ -146,4 +146,71 @@ TEST_F(RtfTextPictureTest, GivesAPictureOrAnErrorForOddTexts)
     }
 }
 
+// The agreements whose letters lie beyond their fonts' code page, side by side in one picture. Each
+// title is drawn as wide as its letters are in a face of its size: not as question marks, nor gone.
+TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
+{
+    struct Agreement
+    {
+        const char* file;
+        std::wstring_view title;
+        int points;
+        BYTE charSet;
+    };
+    const Agreement agreements[] = {
+        {"libreoffice-chinese.rtf", L"许可协议", 24, GB2312_CHARSET},
+        {"textedit-russian.rtf", L"Лицензионное соглашение", 18, RUSSIAN_CHARSET},
+    };
+    constexpr int kGap = 10;
+    const TempFolder folder;
+    WriteWholeFile(
+        folder.Path("Pages\\Text.page"),
+        Formatted("page size=%d,%d", kGap + static_cast<int>(std::size(agreements)) * (kWidth + kGap),
+                  kHeight + 2 * kGap)
+            .View());
+    Project project(folder.Path());
+    PageRunner runner(folder.Path(), nullptr);
+    runner.Open("Text");
+    std::vector<std::unique_ptr<RtfTextPicture>> pictures;
+    for (const Agreement& agreement : agreements)
+    {
+        const int left = kGap + static_cast<int>(pictures.size()) * (kWidth + kGap);
+        pictures.push_back(std::make_unique<RtfTextPicture>(
+            &project, runner.GetPage(), left, kGap, kWidth, kHeight,
+            CString(ReadWholeFile(BesideTestProgram("RtfDocuments\\") + agreement.file).c_str()), 200,
+            nullptr));
+    }
+    runner.KeepScreenshot("agreements-in-their-letters");
+    runner.Window().Present();
+
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    for (size_t index = 0; index < std::size(agreements); ++index)
+    {
+        const Agreement& agreement = agreements[index];
+        const UniqueFont font(CreateFontA(-agreement.points * 96 / 72, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                          agreement.charSet, 0, 0, 0, 0, "Arial"));
+        SelectObject(dc.Get(), font.Get());
+        SIZE title{};
+        GetTextExtentPoint32W(dc.Get(), agreement.title.data(), static_cast<int>(agreement.title.size()),
+                              &title);
+
+        const int left = kGap + static_cast<int>(index) * (kWidth + kGap);
+        int inkLeft = INT_MAX;
+        int inkRight = 0;
+        // The screen's rows count from the bottom, as the page's do.
+        for (int y = kGap + kHeight - pictures[index]->GetTextTop(); y < kGap + kHeight; ++y)
+        {
+            for (int x = left; x < left + kWidth; ++x)
+            {
+                if (runner.Window().GetScreen().GetColourAt({x, y}) != kWhite)
+                {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x + 1);
+                }
+            }
+        }
+        EXPECT_NEAR(inkRight - inkLeft, title.cx, title.cx / 6) << agreement.file;
+    }
+}
+
 } // namespace
