@@ -61,9 +61,11 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
 // Every user may write the earlier installation's settings and list, so they may name any file.
 void DropForeignPaths(PathSet& paths, const InstallationPlaces& places)
 {
+    int othersShortcuts = 0;
     // An empty entry names nothing.
-    std::erase_if(paths,
-                  [&](const CString& path) { return path.IsEmpty() || !MayRemoveListedPath(path, places); });
+    std::erase_if(paths, [&](const CString& path)
+                  { return path.IsEmpty() || !MayRemoveListedPath(path, places, othersShortcuts); });
+    TraceOthersShortcuts(othersShortcuts);
 }
 
 } // namespace
