@@ -5,9 +5,9 @@
 //
 // It runs as an administrator. Every user may write the settings in the program folder, and an earlier
 // version let them write all of it. So the list is only the program folder's own, and of what it names
-// only what lies in the program folder, and the shortcuts and groups below the Programs menu and the
-// desktop, are removed, never through a link that leads elsewhere. No code from there is run. Nor does a
-// deletion of the registry follow a link that another user put among the product's keys.
+// only what lies in the program folder, and the product's own group of the Programs menu and shortcut
+// on the desktop, are removed, never through a link that leads elsewhere. No code from there is run. Nor does
+// a deletion of the registry follow a link that another user put among the product's keys.
 
 #include "foundation/FilePlaces.h"
 #include "foundation/store/KeyTree.h"
@@ -28,6 +28,10 @@ namespace
 {
 
 constexpr const char* kProductKey = "Software\\Branthe\\Kestwyn Gallery\\3.0";
+// As the medium's setup description makes them: the group of the Programs menu, and the first entry's
+// shortcut, which also goes on the desktop. Another vendor's shortcuts beside them stay.
+constexpr const char* kMenuGroup = "Kestwyn";
+constexpr const char* kDesktopShortcut = "Kestwyn Netra.lnk";
 constexpr const char* kUninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 constexpr const char* kShellFolderKeys[] = {
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
@@ -133,24 +137,27 @@ std::string FindShellFolder(std::initializer_list<ShellFolder> candidates)
     return "";
 }
 
-// The all users' Programs menu where there is one, the user's own, and the user's desktop.
-std::vector<std::string> FindShortcutFolders()
+// The product's own shortcuts in the all users' Programs menu where there is one, the user's own, and on
+// the user's desktop.
+places::ShortcutPlaces FindProductShortcuts()
 {
-    return {FindShellFolder({{HKEY_LOCAL_MACHINE, "Common Programs", CSIDL_COMMON_PROGRAMS},
-                             {HKEY_CURRENT_USER, "Programs", CSIDL_PROGRAMS}}),
-            FindShellFolder({{HKEY_CURRENT_USER, "Programs", CSIDL_PROGRAMS}}),
-            FindShellFolder({{HKEY_CURRENT_USER, "Desktop", CSIDL_DESKTOPDIRECTORY}})};
+    return places::MakeShortcutPlaces(
+        {FindShellFolder({{HKEY_LOCAL_MACHINE, "Common Programs", CSIDL_COMMON_PROGRAMS},
+                          {HKEY_CURRENT_USER, "Programs", CSIDL_PROGRAMS}}),
+         FindShellFolder({{HKEY_CURRENT_USER, "Programs", CSIDL_PROGRAMS}})},
+        FindShellFolder({{HKEY_CURRENT_USER, "Desktop", CSIDL_DESKTOPDIRECTORY}}), {kMenuGroup}, {},
+        {kDesktopShortcut});
 }
 
-// Where the installation put something: the program folder, and the folders of its shortcuts.
+// Where the installation put something: the program folder, and the product's own shortcuts.
 struct InstallationPlaces
 {
     std::vector<std::string> folders;
-    std::vector<std::string> shortcutFolders;
+    places::ShortcutPlaces shortcuts;
 
     const std::string* Find(const std::string& path) const
     {
-        return places::FindPlaceOf(path, folders, shortcutFolders);
+        return places::FindPlaceOf(path, folders, shortcuts);
     }
 };
 
@@ -240,7 +247,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     // Not through the server's own code: every user may have put another file in its place.
     Leftovers leftovers;
     DeleteKeys(HKEY_CLASSES_ROOT, "HKCR", GetPictureListClassKey(), leftovers);
-    const InstallationPlaces installation{{folder}, FindShortcutFolders()};
+    const InstallationPlaces installation{{folder}, FindProductShortcuts()};
     for (const std::string& path : ReadInstalledPaths(folder, installation))
         Remove(path, installation, leftovers);
     RemoveUninstallEntries(leftovers);

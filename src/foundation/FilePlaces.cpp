@@ -193,18 +193,86 @@ bool HasOneName(const std::string& path)
     return handle && GetFileInformationByHandle(handle.Get(), &info) && HasOneNameAndNoLink(info);
 }
 
+ShortcutPlaces MakeShortcutPlaces(const std::vector<std::string>& menuFolders,
+                                  const std::string& desktopFolder, const std::vector<std::string>& groups,
+                                  const std::vector<std::string>& menuNames,
+                                  const std::vector<std::string>& desktopNames)
+{
+    ShortcutPlaces places;
+    const auto addIn =
+        [](std::vector<std::string>& paths, const std::string& folder, const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+        {
+            if (!name.empty())
+                paths.push_back(GetFullPath(folder + '\\' + name));
+        }
+    };
+    for (const std::string& folder : menuFolders)
+    {
+        if (folder.empty())
+            continue;
+        places.folders.push_back(folder);
+        addIn(places.groups, folder, groups);
+        addIn(places.shortcuts, folder, menuNames);
+    }
+    if (!desktopFolder.empty())
+    {
+        places.folders.push_back(desktopFolder);
+        addIn(places.shortcuts, desktopFolder, desktopNames);
+    }
+    return places;
+}
+
+namespace
+{
+
+// The folder of shortcuts that holds the shortcut or group by its name, not the folder itself.
+const std::string* FindShortcutFolderOf(const std::string& path, const ShortcutPlaces& shortcuts)
+{
+    if (!IsShortcutOrGroup(path))
+        return nullptr;
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const auto holds = [&](const std::string& folder)
+    {
+        const std::string canonicalFolder = GetCanonicalPath(folder);
+        return IsInByName(canonicalPath, canonicalFolder) && canonicalPath != canonicalFolder;
+    };
+    const auto folder = std::ranges::find_if(shortcuts.folders, holds);
+    return folder != shortcuts.folders.end() ? &*folder : nullptr;
+}
+
+bool IsOwnShortcut(const std::string& path, const ShortcutPlaces& shortcuts)
+{
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const bool isGroup = path.ends_with('\\');
+    const auto inOrAboveGroup = [&](const std::string& group)
+    {
+        const std::string canonicalGroup = GetCanonicalPath(group);
+        return IsInByName(canonicalPath, canonicalGroup) ||
+               (isGroup && IsInByName(canonicalGroup, canonicalPath));
+    };
+    const auto isShortcut = [&](const std::string& shortcut)
+    { return GetCanonicalPath(shortcut) == canonicalPath; };
+    return std::ranges::any_of(shortcuts.groups, inOrAboveGroup) ||
+           (!isGroup && std::ranges::any_of(shortcuts.shortcuts, isShortcut));
+}
+
+} // namespace
+
 const std::string* FindPlaceOf(const std::string& path, const std::vector<std::string>& folders,
-                               const std::vector<std::string>& shortcutFolders)
+                               const ShortcutPlaces& shortcuts)
 {
     const auto holds = [&](const std::string& folder) { return IsPathInFolder(path, folder); };
     if (const auto folder = std::ranges::find_if(folders, holds); folder != folders.end())
         return &*folder;
-    if (!IsShortcutOrGroup(path))
-        return nullptr;
-    const auto shortcutFolder =
-        std::ranges::find_if(shortcutFolders, [&](const std::string& folder)
-                             { return holds(folder) && GetCanonicalPath(path) != GetCanonicalPath(folder); });
-    return shortcutFolder != shortcutFolders.end() ? &*shortcutFolder : nullptr;
+    const std::string* const shortcutFolder = FindShortcutFolderOf(path, shortcuts);
+    return shortcutFolder && IsOwnShortcut(path, shortcuts) ? shortcutFolder : nullptr;
+}
+
+bool IsOthersShortcut(const std::string& path, const ShortcutPlaces& shortcuts)
+{
+    return FindShortcutFolderOf(path, shortcuts) && !IsOwnShortcut(path, shortcuts);
 }
 
 bool DeleteInFolder(const std::string& path, const std::string& folder)

@@ -34,11 +34,35 @@ bool IsLink(const std::string& path);
 // Whether the file under the path has no second name (a hard link) and is no reparse point.
 bool HasOneName(const std::string& path);
 
+// Where a product makes its shortcuts, each by its full path: the folders that hold them (the Programs
+// menus and the desktop), which themselves are no part of the product, the product's own groups in
+// the menus, and the shortcuts that it makes outside a group. Another vendor's shortcut lies in the same
+// folders.
+struct ShortcutPlaces
+{
+    std::vector<std::string> folders;
+    std::vector<std::string> groups;
+    std::vector<std::string> shortcuts;
+};
+
+// The places of a product's shortcuts in each of the menu folders and on the desktop, of the groups it
+// makes there and of the names of its shortcuts outside a group, in the menus and on the desktop.
+// A folder that the shell does not have (empty) gives nothing.
+ShortcutPlaces MakeShortcutPlaces(const std::vector<std::string>& menuFolders,
+                                  const std::string& desktopFolder, const std::vector<std::string>& groups,
+                                  const std::vector<std::string>& menuNames,
+                                  const std::vector<std::string>& desktopNames);
+
 // Of the places where an installation put something, the one that the path must lie in by its name: one
 // of its folders, or, for a shortcut (".lnk") or a group (a path that ends with a backslash), one of
-// the folders of its shortcuts, which themselves are no part of it. Null for none.
+// the folders of its shortcuts, when the path is the product's own there: in or one of its groups, a
+// folder above one, or one of its shortcuts. Null for none.
 const std::string* FindPlaceOf(const std::string& path, const std::vector<std::string>& folders,
-                               const std::vector<std::string>& shortcutFolders);
+                               const ShortcutPlaces& shortcuts);
+
+// Whether the path is a shortcut or group below one of the folders of shortcuts by its name, and not
+// the product's own there.
+bool IsOthersShortcut(const std::string& path, const ShortcutPlaces& shortcuts);
 
 // Deletes a file, or an empty folder if the path ends with a backslash, that lies in the folder: through
 // a handle opened on the name itself, so that a link goes and what it leads to stays, once the handle's

@@ -59,6 +59,14 @@ std::vector<std::string> NameOthersFiles()
 
     // The desktop itself is empty once its shortcut is gone, and so would be removed with it.
     const std::string desktop = SpecialFolder(CSIDL_DESKTOPDIRECTORY);
+    // Another vendor's shortcuts beside the product's, and an empty group of theirs.
+    const std::string menu = SpecialFolder(CSIDL_COMMON_PROGRAMS);
+    const std::vector<std::string> vendors = {menu + "Vendor\\Tool.lnk", menu + "Kestwyn Netra.lnk",
+                                              desktop + "Vendor.lnk"};
+    for (const std::string& path : vendors)
+        WriteWholeFile(path.c_str(), "another vendor's");
+    const std::string vendorsGroup = menu + "Empty Vendor\\";
+    fs::create_directories(vendorsGroup);
     std::ofstream(std::string(kProgramFolder) + "KWUninstall.ini", std::ios::app | std::ios::binary)
         << "C:\\Others\\file.txt\r\n"
         << kProgramFolder << "..\\Others\\shortcut.lnk\r\n"
@@ -66,9 +74,15 @@ std::vector<std::string> NameOthersFiles()
         << "C:\\My Kestwyn Backup\\file.txt\r\n"
         << "C:\\My Kestwyn Backup\\\r\n"
         << desktop << "..\\..\\..\\Others\\shortcut.lnk\r\n"
-        << desktop << "\r\n";
+        << desktop << "\r\n"
+        << vendors[0] << "\r\n"
+        << vendors[1] << "\r\n"
+        << vendors[2] << "\r\n"
+        << menu << "Vendor\\\r\n"
+        << vendorsGroup << "\r\n";
     std::vector<std::string> kept = others;
-    kept.push_back(desktop);
+    kept.insert(kept.end(), {desktop, vendorsGroup});
+    kept.insert(kept.end(), vendors.begin(), vendors.end());
 
     // And names another program's entry among the installed programs as the product's.
     SetRegistryText(HKEY_LOCAL_MACHINE, kOthersUninstallKey, "UninstallString", "\"C:\\Others\\remove.exe\"");

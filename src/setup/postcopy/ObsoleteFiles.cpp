@@ -77,20 +77,10 @@ void DropPaths(PathSet& paths, const PathSet& dropped)
 void DropForeignPaths(PathSet& paths, const InstallationPlaces& places)
 {
     int unnamed = 0;
-    std::erase_if(paths,
-                  [&](const CString& path)
-                  {
-                      // An empty entry names nothing.
-                      if (path.IsEmpty() || places.Hold(path))
-                          return path.IsEmpty();
-                      if (places.Name(path))
-                          MayRemoveListedPath(path, places);
-                      else
-                          ++unnamed;
-                      return true;
-                  });
-    if (unnamed)
-        Trace("       %d listed paths are left: they lie outside the earlier installation", unnamed);
+    // An empty entry names nothing.
+    std::erase_if(paths, [&](const CString& path)
+                  { return path.IsEmpty() || !MayRemoveListedPath(path, places, unnamed); });
+    TraceUnnamedPaths(unnamed);
 }
 
 } // namespace

@@ -155,18 +155,27 @@ void PostCopySequence::RemoveOldShortcuts()
 {
     Trace("   --> CopyFiles Start Menu (remove old entries)");
     const InstallationPlaces places = FindInstallationPlaces(m_folders.program, m_folders);
+    int unnamed = 0;
     for (auto path = m_uninstallPaths.begin(); path != m_uninstallPaths.end();)
     {
+        // Every user may write the list: another vendor's group is not listed again as the product's.
         if (!path->View().ends_with(".lnk"))
         {
-            ++path;
+            if (places.IsOthersShortcut(*path))
+            {
+                ++unnamed;
+                path = m_uninstallPaths.erase(path);
+            }
+            else
+                ++path;
             continue;
         }
-        // Every user may write the list: a shortcut elsewhere is left, and not listed again.
+        // And a shortcut elsewhere, or another's, is left, and not listed again.
         const CString shortcut = m_uninstallPaths.extract(path++).value();
-        if (MayRemoveListedPath(shortcut, places) && !places.Remove(shortcut))
+        if (MayRemoveListedPath(shortcut, places, unnamed) && !places.Remove(shortcut))
             TraceDropped(RemovalFailure(GetLastError()), "DeleteInFolder", shortcut);
     }
+    TraceUnnamedPaths(unnamed);
 }
 
 void PostCopySequence::MakeShortcuts()

@@ -119,26 +119,28 @@ TEST_F(AfterTheCopy, AProductOutsideTheFamilyNamesItsShortcutsAfterItsShortName)
 
 TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
 {
-    WriteWholeFile(Path("Menu\\Old.lnk"), "link");
+    // An earlier version's shortcut in the product's group.
+    const CString old = Path("Menu\\Maker\\Old.lnk");
+    WriteWholeFile(old, "link");
     // Another user's entry: only a shortcut of the installation's is deleted.
     const CString elsewhere = Path("Outside\\victim.lnk");
     WriteWholeFile(elsewhere, "another user's");
     const CString list = Target("KWUninstall.ini");
-    WriteWholeFile(list, ListOf({"C:\\kept.txt", Path("Menu\\Old.lnk"), elsewhere}));
+    WriteWholeFile(list, ListOf({"C:\\kept.txt", old, elsewhere}));
     WriteWholeFile(Target("Ambro.ini"),
                    ("[KWGallery_#_Setup]\r\nFile#=2\r\nFile1=C:\\legacy.txt\r\nDir#=1\r\n"
                     "Dir0=C:\\Legacy\r\nKWUninstall=" +
                     list)
                        .View());
-    m_setup.Set("SetupMenu", "MenuEintragE0", "New.lnk,,%DEST%app.exe,,,");
+    m_setup.Set("SetupMenu", "MenuEintragE0", "New.lnk,Maker,%DEST%app.exe,,,");
 
     ASSERT_EQ(Install(), "FinishOK");
 
-    EXPECT_FALSE(Exists(Path("Menu\\Old.lnk")));
+    EXPECT_FALSE(Exists(old));
     EXPECT_EQ(ReadWholeFile(elsewhere), "another user's");
     EXPECT_THAT(m_log.Take(), HasSubstr((elsewhere + " is left: it lies outside").GetString()));
     EXPECT_EQ(ReadWholeFile(list),
-              ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\", Path("Menu\\New.lnk"), list}));
+              ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\", Path("Menu\\Maker\\New.lnk"), list}));
     for (const char* key : {"File#", "File1", "Dir#", "Dir0"})
         EXPECT_EQ(Setting("KWGallery_#_Setup", key), "(none)");
 }
@@ -290,11 +292,54 @@ TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
     ASSERT_EQ(Install(), "FinishOK");
 
     EXPECT_EQ(ReadFileTree(Path("Old\\")), (FileTree{{"Docs\\notes.txt", "the user's"}}));
-    for (const char* folder : {"Old\\Docs\\Deep", "Menu\\Gone", "Old\\Legacy"})
+    for (const char* folder : {"Old\\Docs\\Deep", "Old\\Legacy"})
         EXPECT_FALSE(Exists(Path(folder))) << folder;
+    // A group that the description no longer names cannot be told from another vendor's.
+    EXPECT_TRUE(Exists(Path("Menu\\Gone\\Old.lnk")));
     EXPECT_THAT(LoadShortcut(Path("Menu\\Group\\Ärger.lnk")), FieldsAre(Target("app.exe"), "", "", ""));
     EXPECT_EQ(PluginFolder(0), Target("PlugIns\\"));
     EXPECT_TRUE(g_PreviousProgramPath.IsEmpty());
+}
+
+// Every user may write the settings' older uninstall entries: another vendor's shortcuts, in the
+// Programs menu and on the desktop, and their group are neither deleted nor listed as the product's,
+// whatever their case, and the log counts them. The product's own group and desktop shortcut go.
+TEST_F(AfterTheCopy, ASecondRunLeavesOtherVendorsShortcutsThatTheSettingsName)
+{
+    const CString others[] = {Path("Menu\\Vendor\\Tool.lnk"), Path("Desktop\\Vendor.lnk"),
+                              Path("Menu\\Vendor\\Kestwyn Netra.LNK"), Path("Menu\\New.lnk")};
+    for (const CString& path : others)
+        WriteWholeFile(path, "another vendor's");
+    const CString own[] = {Path("Menu\\Maker\\Old.lnk"), Path("Menu\\Maker\\Photos\\Old.lnk"),
+                           Path("Desktop\\Kestwyn Netra.lnk")};
+    for (const CString& path : own)
+        WriteWholeFile(path, "an earlier version's");
+    WriteWholeFile(
+        Target("Ambro.ini"),
+        ("[KWGallery_#_Setup]\r\nFile#=7\r\nFile0=" + others[0] + "\r\nFile1=" + others[1] +
+         "\r\nFile2=" + others[2] + "\r\nFile3=" + others[3] + "\r\nFile4=" + own[0] + "\r\nFile5=" + own[1] +
+         "\r\nFile6=" + own[2] + "\r\nDir#=3\r\nDir0=" + Path("Menu\\Vendor") +
+         "\r\nDir1=" + Path("Menu\\Maker\\Photos") + "\r\nDir2=" + Path("Menu\\Maker"))
+            .View());
+    SetList("SetupMenu", "MenuEintragE",
+            {"%PRODUCT%.lnk,Maker\\Photos,%DEST%app.exe,,,", "Shared.lnk,Vendor,%DEST%app.exe,,,,shared"});
+    m_setup.Set("SetupMenu", "MenuEintragG0", "New.lnk,Maker,%DEST%app.exe,,,");
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    for (const CString& path : others)
+        EXPECT_EQ(ReadWholeFile(path), "another vendor's") << path.View();
+    for (const CString& path : own)
+        EXPECT_FALSE(Exists(path)) << path.View();
+    const std::string list = ReadWholeFile(Target("KWUninstall.ini"));
+    EXPECT_THAT(list, Not(HasSubstr(Path("Menu\\Vendor").GetString())));
+    EXPECT_THAT(list, Not(HasSubstr(Path("Menu\\New.lnk").GetString())));
+    EXPECT_THAT(list, HasSubstr(Path("Menu\\Maker\\Photos\\").GetString()));
+    const std::string log = m_log.Take();
+    EXPECT_THAT(log, HasSubstr("5 listed paths are left: they lie outside the earlier installation"));
+    for (const CString& path : others)
+        EXPECT_THAT(log, Not(HasSubstr(path.GetString())));
+    EXPECT_THAT(log, Not(HasSubstr((Path("Menu\\Vendor\\") + " is left").GetString())));
 }
 
 // Whatever cannot be deleted or made after the copy leaves a line, and the installation goes on. A
@@ -306,7 +351,8 @@ TEST_F(AfterTheCopy, WhatCannotBeDeletedOrMadeAfterTheCopyLeavesALine)
     { return UniqueHandle(CreateFileA(file, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)); };
     const CString obsolete = Path("Old\\Docs\\Deep\\help.txt");
     const UniqueHandle obsoleteInUse = holdOpen(obsolete);
-    const CString oldShortcut = Path("Menu\\Old.lnk");
+    // The desktop shortcut of the description's first entry, of an earlier run.
+    const CString oldShortcut = Path("Desktop\\New.lnk");
     WriteWholeFile(oldShortcut, "link");
     const UniqueHandle shortcutInUse = holdOpen(oldShortcut);
     WriteWholeFile(Target("KWUninstall.ini"), ListOf({oldShortcut}));
