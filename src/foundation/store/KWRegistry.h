@@ -107,6 +107,11 @@ public:
     // is missing (foundation/AccessRights.h). Keys of an earlier version let every user write them.
     // 0; -4 when a key could not be given its rights; -10.
     [[nodiscard]] int ProtectProductKeys();
+    // Whether the product's key is there under the root; a key that cannot be opened counts as there.
+    bool HasProductKey(HKEY root) const;
+    // DeleteProductKeys for one root: its product key with every key below it, and the keys above it
+    // that this leaves empty. 0, or -10.
+    [[nodiscard]] int DeleteProductKey(HKEY root);
 
 private:
     int ResolveIniFile();
@@ -115,6 +120,8 @@ private:
     CString ObtainUserNumber();
     CString IniSection(const char* section) const;
     CString RegistryPath(const char* subkey) const;
+    // With its company, product and version empty, the product's key would be all of "Software".
+    bool IsWholeSoftwareKey() const;
 
     CString m_productKey; // "COMPANY\PRODUCT\VERSION\", without the parts that are empty.
     CString m_prefix;

@@ -171,24 +171,43 @@ int KWRegistry::ListRemoveString(HKEY root, const char* subkey, const char* name
 
 int KWRegistry::DeleteProductKeys()
 {
-    if (!m_initialized)
-        return kNotInitialized;
-    if (m_productKey.SpanIncluding("\\") == m_productKey)
-        return kOk; // The product's key would be all of "Software".
-
+    if (const int error = DeleteProductKey(HKEY_LOCAL_MACHINE); error != kOk || IsWholeSoftwareKey())
+        return error;
     const CString path = RegistryPath("");
-    DeleteKeyAndAllSubkeys(HKEY_LOCAL_MACHINE, path);
-    DeleteEmptyKeysUpwards(HKEY_LOCAL_MACHINE, path);
     for (const CString& user : GetSubkeyNames(HKEY_USERS))
         DeleteKeyAndAllSubkeys(HKEY_USERS, user + '\\' + path);
     return kOk;
+}
+
+bool KWRegistry::HasProductKey(HKEY root) const
+{
+    UniqueKey key;
+    const LSTATUS result = RegOpenKeyExA(root, RegistryPath(""), 0, KEY_QUERY_VALUE, key.Put());
+    return result != ERROR_FILE_NOT_FOUND && result != ERROR_PATH_NOT_FOUND;
+}
+
+int KWRegistry::DeleteProductKey(HKEY root)
+{
+    if (!m_initialized)
+        return kNotInitialized;
+    if (IsWholeSoftwareKey())
+        return kOk;
+    const CString path = RegistryPath("");
+    DeleteKeyAndAllSubkeys(root, path);
+    DeleteEmptyKeysUpwards(root, path);
+    return kOk;
+}
+
+bool KWRegistry::IsWholeSoftwareKey() const
+{
+    return m_productKey.SpanIncluding("\\") == m_productKey;
 }
 
 int KWRegistry::ProtectProductKeys()
 {
     if (!m_initialized)
         return kNotInitialized;
-    if (m_productKey.SpanIncluding("\\") == m_productKey)
+    if (IsWholeSoftwareKey())
         return kOk; // The product's key would be all of "Software".
 
     bool isProtected = ProtectKeyTree(RegistryPath(""));

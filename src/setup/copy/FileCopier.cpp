@@ -96,8 +96,10 @@ void RemoveTemporaryFiles(const CString& folder)
         return;
     do
     {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName))
-            DeleteFileA(folder + found.cFileName);
+        if (const CString path = folder + found.cFileName;
+            !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName) &&
+            !DeleteFileA(path))
+            TraceDropped(GetLastError(), "DeleteFileA", path);
     } while (FindNextFileA(search.Get(), &found));
 }
 

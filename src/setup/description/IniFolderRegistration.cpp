@@ -23,8 +23,9 @@ int g_replacedDatapath = 0;
 // The folder that RegisterIniFolder put in place; empty once it has been taken back.
 CString g_registeredFolder;
 
-// Whether the product's key of the machine was there before this setup.
-bool g_hadProductKeys = true;
+// Whether the product's keys of the machine and of the user were there before this setup.
+bool g_hadMachineKey = true;
+bool g_hadUserKey = true;
 
 // For a first installation: the product has no registered ini folder again, and its settings are not
 // loaded. Nothing changes when another program has registered a folder since.
@@ -84,8 +85,8 @@ void WithdrawIniFolder()
 
 void NoteProductKeys()
 {
-    BtString value;
-    g_hadProductKeys = g_ProductStore.RegGetString(HKEY_LOCAL_MACHINE, "", &value) != KWRegistry::kKeyMissing;
+    g_hadMachineKey = g_ProductStore.HasProductKey(HKEY_LOCAL_MACHINE);
+    g_hadUserKey = g_ProductStore.HasProductKey(HKEY_CURRENT_USER);
 }
 
 void AbandonIniFolder(bool filesStay)
@@ -95,9 +96,12 @@ void AbandonIniFolder(bool filesStay)
     else if (!filesStay)
     {
         ForgetRegisteredIniFolder();
-        // Such as the users' counter, which the folders page makes as it protects the product's keys.
-        if (!g_hadProductKeys)
-            TraceDropped(g_ProductStore.DeleteProductKeys(), "DeleteProductKeys");
+        // Such as the users' counter, which the folders page makes as it protects the product's keys,
+        // and the user's number drawn from it. The keys of other users are not this setup's.
+        if (!g_hadMachineKey)
+            TraceDropped(g_ProductStore.DeleteProductKey(HKEY_LOCAL_MACHINE), "DeleteProductKey");
+        if (!g_hadUserKey)
+            TraceDropped(g_ProductStore.DeleteProductKey(HKEY_CURRENT_USER), "DeleteProductKey");
     }
 }
 
@@ -105,5 +109,6 @@ void ResetIniFolderRegistration()
 {
     g_replacedDatapath = 0;
     g_registeredFolder.Empty();
-    g_hadProductKeys = true;
+    g_hadMachineKey = true;
+    g_hadUserKey = true;
 }

@@ -7,8 +7,9 @@
 // page is entered again or the installation is given up. The folder from before is g_ReplacedIniFolder
 // of the setup context.
 
-// Notes, as the setup starts, whether the product has its key among the machine's software. An
-// installation given up by one that has none takes back what it made there, the users' counter among it.
+// Notes, as the setup starts, whether the product has its key among the machine's software and among
+// the user's. An installation given up takes back what it made where there was none, the users' counter
+// and the user's number among it; the keys of other users stay.
 void NoteProductKeys();
 
 // The folder that the product's key names, with a final backslash; empty when none is registered. Only

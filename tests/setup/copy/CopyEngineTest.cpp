@@ -185,9 +185,14 @@ TEST_P(CopyFromEither, AReplacementNeverWritesThroughAFileOrLinkThatIsThereAlrea
         WriteWholeFile(Target("older"), "old");
         plant();
 
+        CapturedLog log;
         From({{"older", "new"}}).QueueFileJob("older");
         ASSERT_EQ(Run(), "") << kind;
         EXPECT_EQ(ReadFileTree(Target()), left) << kind;
+        // What a killed setup left, and the sweep could not delete.
+        EXPECT_THAT(log.Take(),
+                    HasSubstr(("IGNORED: DeleteFileA " + temporary + " failed with 5 (").GetString()))
+            << kind;
         EXPECT_EQ(ReadWholeFile(elsewhere), "another user's") << kind;
         SetFileAttributesA(temporary, FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(temporary);

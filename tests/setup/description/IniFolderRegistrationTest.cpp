@@ -1,5 +1,6 @@
 #include "setup/description/IniFolderRegistration.h"
 
+#include "foundation/store/RegistryKeys.h"
 #include "setup/description/SetupContext.h"
 #include "setup/pages/folders/FolderProposal.h"
 #include "support/ScratchRegistry.h"
@@ -48,6 +49,37 @@ TEST(IniFolder, AFirstInstallationTakesBackOnlyItsOwnRegistration)
             takeBack();
             EXPECT_EQ(RegisteredFolder(), registeredSince ? theirs : "");
         }
+    }
+}
+
+// A first installation that is given up takes back the product's keys that it made for the machine
+// and for the user, such as the users' counter and the user's number; what was there before stays, and
+// so do the keys of other users.
+TEST(IniFolder, AGivenUpInstallationTakesBackOnlyTheProductKeysThatItMade)
+{
+    constexpr const char* kProductKey = "Software\\Branthe\\Test Product\\1.0";
+    const ScratchDescription setup;
+    const CString counter = CString(kProductKey) + "\\LastUser";
+    const CString number = CString(kProductKey) + "\\User";
+    const CString otherUser = CString(".Default\\") + kProductKey;
+    for (const bool hadKeys : {false, true})
+    {
+        SCOPED_TRACE(hadKeys ? "keys there before" : "no keys before");
+        for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER})
+        {
+            DeleteKeyAndAllSubkeys(root, kProductKey);
+            if (hadKeys)
+                SetRegistryText(root, kProductKey, "Mark", "before");
+        }
+        SetRegistryText(HKEY_USERS, otherUser, "Mark", "theirs");
+        NoteProductKeys();
+        SetRegistryText(HKEY_LOCAL_MACHINE, counter, nullptr, "0001");
+        SetRegistryText(HKEY_CURRENT_USER, number, nullptr, "0001");
+
+        AbandonIniFolder();
+        EXPECT_EQ(RegistryKeyExists(HKEY_LOCAL_MACHINE, counter), hadKeys);
+        EXPECT_EQ(RegistryKeyExists(HKEY_CURRENT_USER, number), hadKeys);
+        EXPECT_EQ(GetRegistryText(HKEY_USERS, otherUser, "Mark"), "theirs");
     }
 }
 
