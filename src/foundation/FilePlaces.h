@@ -46,6 +46,12 @@ const std::string* FindPlaceOf(const std::string& path, const std::vector<std::s
 // ERROR_CANT_RESOLVE_FILENAME), missing or cannot go.
 bool DeleteInFolder(const std::string& path, const std::string& folder);
 
+// Renames a file or folder that lies in the folder to a new name that lies in it too, in a folder that
+// exists: through a handle opened on the name itself, so that a link is moved as it is and what it leads
+// to stays, once the handle's final path is seen to lie in the folder. An existing name is not replaced.
+// False when the path is refused (GetLastError then gives ERROR_CANT_RESOLVE_FILENAME) or cannot move.
+bool MoveInFolder(const std::string& path, const std::string& newPath, const std::string& folder);
+
 // Opens a file to write where every user may have put something under its name, when it lies in the
 // folder without a link below it: a new file when there is none, else only a plain file of one name that
 // is no reparse point, at its end or emptied. Where the handle leads is checked once it is open, so a
