@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace places
 {
@@ -307,6 +308,45 @@ bool DeleteInFolder(const std::string& path, const std::string& folder)
         return false;
     }
     return MarkForDeletion(handle.Get(), canonicalPath, isFolder);
+}
+
+bool MoveInFolder(const std::string& path, const std::string& newPath, const std::string& folder)
+{
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalNewPath = GetCanonicalPath(newPath);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    const auto parentLiesInFolder = [&](const std::string& canonical)
+    { return LiesInFolder(canonical.substr(0, canonical.rfind('\\')), canonicalFolder); };
+    if (canonicalPath == canonicalFolder || !IsInByName(canonicalPath, canonicalFolder) ||
+        !IsInByName(canonicalNewPath, canonicalFolder) || !parentLiesInFolder(canonicalPath) ||
+        !parentLiesInFolder(canonicalNewPath))
+    {
+        SetLastError(kRefused);
+        return false;
+    }
+
+    const UniqueHandle handle(
+        CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle)
+        return false;
+    if (!HandleLiesInFolder(handle.Get(), canonicalFolder))
+    {
+        SetLastError(kRefused);
+        return false;
+    }
+    const auto setInformation = GetFunction<decltype(SetFileInformationByHandle)>(
+        GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle");
+    const int length = MultiByteToWideChar(CP_ACP, 0, newPath.c_str(), -1, nullptr, 0);
+    if (!setInformation || length <= 0)
+        return MoveFileExA(canonicalPath.c_str(), newPath.c_str(), 0);
+    // The name is held in the record's tail.
+    std::vector<char> record(sizeof(FILE_RENAME_INFO) + length * sizeof(WCHAR));
+    auto* const rename = reinterpret_cast<FILE_RENAME_INFO*>(record.data());
+    rename->FileNameLength = static_cast<DWORD>((length - 1) * sizeof(WCHAR));
+    MultiByteToWideChar(CP_ACP, 0, newPath.c_str(), -1, rename->FileName, length);
+    return setInformation(handle.Get(), FileRenameInfo, rename, static_cast<DWORD>(record.size()));
 }
 
 UniqueHandle OpenPlainFileToWrite(const std::string& path, const std::string& folder, bool appends,

@@ -70,6 +70,12 @@ bool IsOthersShortcut(const std::string& path, const ShortcutPlaces& shortcuts);
 // ERROR_CANT_RESOLVE_FILENAME), missing or cannot go.
 bool DeleteInFolder(const std::string& path, const std::string& folder);
 
+// Renames a file or folder that lies in the folder to a new name that lies in it too, in a folder that
+// exists: through a handle opened on the name itself, so that a link is moved as it is and what it leads
+// to stays, once the handle's final path is seen to lie in the folder. An existing name is not replaced.
+// False when the path is refused (GetLastError then gives ERROR_CANT_RESOLVE_FILENAME) or cannot move.
+bool MoveInFolder(const std::string& path, const std::string& newPath, const std::string& folder);
+
 // What a file opened to write is for: a copy of something, which others may only read while it is
 // open, or a log that the processes of one family share, each writing its lines at the end.
 enum class FileUse

@@ -61,8 +61,8 @@ bool CopyFiles::RunPostCopySequence()
 {
     m_isInPostCopySequence = true;
     const ScopeGuard ended([this] { m_isInPostCopySequence = false; });
-    PostCopySequence sequence(*this, m_folders, m_engine.GetCreatedFiles(), g_CreatedFolders,
-                              m_wantsDesktopShortcut);
+    PostCopySequence sequence(*this, m_folders, m_engine.GetCreatedFiles(), m_engine.GetKeptFiles(),
+                              g_CreatedFolders, m_wantsDesktopShortcut);
     return sequence.Run() && !m_engine.IsStopped();
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/String.h"
 
+#include <set>
+
 // The rights of an installation's program folder (foundation/AccessRights.h). Earlier versions made it,
 // and all that the setup made in it, open to every user.
 
@@ -17,3 +19,12 @@ bool GrantSettingsFile(const CString& programFolder);
 // where it cannot be, keeps its rights; the log says which. A folder that is itself a link is left
 // whole. True when nothing in the folder is left that others may still change.
 bool ProtectInstallationFolder(const CString& programFolder);
+
+// Where other users could write the program folder before this run, takes out of it every file and
+// folder that the installation neither has nor lists (the paths given, in any spelling): moved, as it
+// is, into a new folder "Set aside\" in the program folder, which nothing runs from, so that a library
+// put beside a program is no longer loaded with it, and what a user kept there is not lost. The
+// settings files "Ambro.ini" stay, and so does the data folder where it lies in the program folder.
+// Nothing is followed through a link; the log names each path taken out, and each that could not be.
+void SetAsideForeignFiles(const CString& programFolder, const std::set<CString>& installed,
+                          const CString& dataFolder);

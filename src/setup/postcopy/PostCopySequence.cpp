@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -73,10 +74,12 @@ const char* NullIfEmpty(const CString& text)
 } // namespace
 
 PostCopySequence::PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
-                                   PathList& createdFolders, bool wantsDesktopShortcut)
+                                   const PathList& keptFiles, PathList& createdFolders,
+                                   bool wantsDesktopShortcut)
     : m_page(page),
       m_folders(folders),
       m_createdFiles(createdFiles),
+      m_keptFiles(keptFiles),
       m_createdFolders(createdFolders),
       m_wantsDesktopShortcut(wantsDesktopShortcut),
       m_displayName(GetEditionDisplayName(g_ProductShortName, folders.isPrimo, g_ProductShortName)),
@@ -92,6 +95,9 @@ bool PostCopySequence::Run()
     TraceDropped(g_ProductStore.ProtectProductKeys(), "ProtectProductKeys");
     TakeOverListedSettings();
     LoadUninstallList();
+    // Before anything in the program folder is run or loaded, the finish page's program among it.
+    if (g_ProgramFolderWasOpen)
+        SetAsideForeignFiles();
     g_StartCommand = Expand(ReadSetupInfo("StartCommand"));
     if (!MayRunFrom(SplitCommand(QuoteProgram(g_StartCommand)).program, m_folders))
         g_StartCommand.Empty();
@@ -149,6 +155,22 @@ void PostCopySequence::LoadUninstallList()
         Trace("       %s is kept: it cannot be read (error %lu), and a new list would lose what it names",
               m_listPath, error);
     }
+}
+
+// What the copy wrote or kept, the folders that the description makes, which may have been there
+// before, and what the earlier installation lists, stay.
+void PostCopySequence::SetAsideForeignFiles() const
+{
+    std::set<CString> installed = m_uninstallPaths;
+    for (const CString& folder : ReadSetupList(SetupSectionName("SetupMakeDirs"), "MakeDir"))
+        installed.insert(WithBackslash(Expand(folder)));
+    const PathList* const lists[] = {&m_createdFiles, &m_keptFiles, &m_createdFolders};
+    for (const PathList* paths : lists)
+    {
+        for (const BtString& path : *paths)
+            installed.insert(path.GetString());
+    }
+    ::SetAsideForeignFiles(m_folders.program, installed, m_folders.dataRoot);
 }
 
 void PostCopySequence::RemoveOldShortcuts()

@@ -17,8 +17,9 @@ struct ProgramsMenuEntry;
 class PostCopySequence
 {
 public:
+    // The kept files are those of the installation that the copy did not overwrite.
     PostCopySequence(CopyFiles& page, const InstallFolders& folders, PathList& createdFiles,
-                     PathList& createdFolders, bool wantsDesktopShortcut);
+                     const PathList& keptFiles, PathList& createdFolders, bool wantsDesktopShortcut);
 
     // Empties the created files and folders into the uninstall list, and is false when
     // that could not be saved or an import has not confirmed its work. The page's run loop turns while
@@ -29,6 +30,7 @@ public:
 private:
     void TakeOverListedSettings();
     void LoadUninstallList();
+    void SetAsideForeignFiles() const;
     void RemoveOldShortcuts();
     void MakeShortcuts();
     void MakeShortcut(IShortcutMaker& maker, const ProgramsMenuEntry& entry, bool alsoOnDesktop);
@@ -48,6 +50,7 @@ private:
     CopyFiles& m_page;
     const InstallFolders& m_folders;
     PathList& m_createdFiles;
+    const PathList& m_keptFiles;
     PathList& m_createdFolders;
     const bool m_wantsDesktopShortcut;
     const CString m_displayName;

@@ -277,6 +277,54 @@ TEST_F(AfterTheCopy, AnUpgradeOverTheOldRightsWritesEveryFileWhateverItsSizeAndT
     EXPECT_THAT(m_log.Take(), HasSubstr("Every file is written anew"));
 }
 
+// A library that another user put beside a program, while they could write the program folder, is loaded
+// with it before the system's: it is taken out before anything there runs, and what the installation has
+// or lists stays, as do the settings and the data folder.
+TEST_F(AfterTheCopy, AnUpgradeOverTheOldRightsSetsAsideWhatItNeitherHasNorLists)
+{
+    Offer("run.bat", "@if exist version.dll (echo planted> ran.txt) else (echo clean> ran.txt)\r\n");
+    Offer("Tools\\tool.exe");
+    m_setup.Set("SetupInfo", "Run0", "run.bat");
+    m_locations.dataRoot = Target("Data\\");
+    m_setup.Set("SetupMakeDirs", "MakeDir0", "%DEST%PlugIns\\");
+    MakeFolders(Target("PlugIns\\"));
+    const std::set<CString> stays = {Target("old.dll"), Target("Kept\\old.txt"), Target("Data\\album.jpg"),
+                                     Target("Ambro.ini")};
+    for (const CString& path : stays)
+        WriteWholeFile(path, "[Mine]\r\nkey=value\r\n");
+    WriteWholeFile(Target("KWUninstall.ini"), ListOf({Target("old.dll"), Target("Kept\\old.txt")}));
+    // A file, one in a folder of the installation, and a folder of its own, taken out whole.
+    const CString planted[] = {"version.dll", "Tools\\helper.dll", "Extra\\"};
+    for (const CString& path : planted)
+        WriteWholeFile(Target("Extra\\") == Target(path) ? Target("Extra\\Deep\\hook.dll") : Target(path),
+                       "another user's");
+    WriteWholeFile(Path("Outside\\victim"), "another user's");
+    const UnixLink link(Target("Linked"), Path("Outside"));
+    const UniqueHandle busy(CreateFileA(Target("busy.dll"), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    g_ProgramFolderWasOpen = true;
+
+    ASSERT_EQ(Install(), "FinishOK");
+
+    EXPECT_EQ(ReadWholeFile(Target("ran.txt")), "clean\r\n");
+    const std::string log = m_log.Take();
+    for (const CString& path : planted)
+    {
+        EXPECT_FALSE(Exists(Target(path))) << path.View();
+        const CString aside = Target("Set aside\\") + path;
+        EXPECT_THAT(log,
+                    HasSubstr((Target(path) + " is set aside in " + WithoutBackslash(aside)).GetString()));
+    }
+    EXPECT_EQ(ReadWholeFile(Target("Set aside\\version.dll")), "another user's");
+    EXPECT_EQ(ReadWholeFile(Target("Set aside\\Extra\\Deep\\hook.dll")), "another user's");
+    for (const CString& path : stays)
+        EXPECT_EQ(GetIniText(path, "Mine", "key"), "value") << path.View();
+    EXPECT_TRUE(Exists(Target("Tools\\tool.exe")));
+    EXPECT_TRUE(Exists(Target("PlugIns")));
+    EXPECT_EQ(ReadWholeFile(Path("Outside\\victim")), "another user's");
+    EXPECT_THAT(log, HasSubstr((Target("busy.dll") + " stays: it could not be set aside").GetString()));
+}
+
 TEST_F(AfterTheCopy, AnUpgradeIntoAnotherFolderRemovesWhatIsObsolete)
 {
     InstallPrevious();
