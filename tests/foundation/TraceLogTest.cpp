@@ -250,6 +250,22 @@ TEST_F(TraceLogTest, TheDaysLogIsAPlainFileOfItsOwnUnderItsName)
     Start(false);
 }
 
+// The journal's thread writes through the file that was checked too, not through the name again.
+TEST_F(TraceLogTest, TheJournalWritesNoFileThatAnotherUserPutUnderTheDaysName)
+{
+    const CString log = TraceLog::GetLogFilePath();
+    TraceLog::StopLogging(true);
+    const TempFolder other;
+    WriteWholeFile(other.Path("victim.txt"), "another user's");
+    ASSERT_TRUE(CreateHardLinkA(log, other.Path("victim.txt"), nullptr));
+    Start(true);
+    Trace("through a second name");
+    TraceLog::StopLogging(false);
+    EXPECT_EQ(ReadWholeFile(other.Path("victim.txt")), "another user's");
+    EXPECT_THAT(Texts(), Contains("through a second name"));
+    Start(false);
+}
+
 TEST_F(TraceLogTest, StartingDeletesOnlyOldLogs)
 {
     const char* const old[] = {"kwab(2006-12-14).log", "ABCD(2006-12-14) copy.LOG", "logs(2001-01-01).zip",

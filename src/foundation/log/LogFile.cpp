@@ -46,22 +46,24 @@ void LogFile::Open(const char* tag, LogDate date, bool journal)
     static_cast<void>(CreateFolderPath(m_folder));
     const CString mutexName = CString(tag) + "_LogLockingMutex";
     m_mutex.Reset(CreateMutexA(nullptr, FALSE, mutexName));
-    if (journal)
-        m_journal = LogJournal::Start(m_path, mutexName);
-    if (!m_journal)
-        OpenForDirectWriting();
+    // The journal writes through the file that was checked as well, not through its name again.
+    OpenForDirectWriting();
+    if (journal && m_file)
+        m_journal = LogJournal::Start(m_path, m_file.Get(), mutexName);
 }
 
 void LogFile::Close(bool deleteFile)
 {
     const RecursiveLockGuard guard(m_lock);
+    // A journal's log is not deleted, since its thread may still be writing.
+    const bool isJournal = m_journal != nullptr;
+    m_journal.reset();
     if (m_file)
     {
         m_file.Reset();
-        if (deleteFile)
+        if (deleteFile && !isJournal)
             DeleteFileA(m_path);
     }
-    m_journal.reset();
     m_mutex.Reset();
 }
 
@@ -79,7 +81,8 @@ void LogFile::LeaveJournalMode()
     if (m_journal)
     {
         m_journal.reset();
-        OpenForDirectWriting();
+        if (!m_file)
+            OpenForDirectWriting();
     }
 }
 
@@ -122,7 +125,7 @@ void LogFile::AppendFile(const char* path)
 {
     constexpr UINT kOpenAlways = CFile::modeCreate | CFile::modeNoTruncate | CFile::shareDenyNone;
     CFile source(path, kOpenAlways | CFile::modeRead);
-    // In direct mode through the file that was checked when it was opened, not through its name again.
+    // Through the file that was checked when it was opened, not through its name again.
     std::optional<CFile> byName;
     if (!m_file)
     {

@@ -4,12 +4,10 @@
 #include "foundation/RecursiveLock.h"
 #include "foundation/log/LogRules.h"
 #include "framework/Exception.h"
-#include "framework/File.h"
 #include "framework/String.h"
 
 #include <atomic>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,8 +27,8 @@ UniqueHandle NewEvent()
 class LogJournal::Writer
 {
 public:
-    Writer(const char* path, const char* mutexName)
-        : m_path(path), m_mutex(CreateMutexA(nullptr, FALSE, mutexName))
+    Writer(const char* path, UniqueHandle file, const char* mutexName)
+        : m_path(path), m_mutex(CreateMutexA(nullptr, FALSE, mutexName)), m_file(std::move(file))
     {
     }
 
@@ -52,7 +50,7 @@ public:
             WaitForSingleObject(m_wake.Get(), INFINITE);
         }
         WriteQueue();
-        m_file.reset();
+        m_file.Reset();
     }
 
     void SignalFinished() { SetEvent(m_finished.Get()); }
@@ -83,11 +81,11 @@ private:
         try
         {
             const std::string lines = TakeQueue();
-            if (!m_file)
-                m_file.emplace(m_path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite |
-                                           CFile::shareDenyNone);
-            m_file->SeekToEnd();
-            m_file->Write(lines.data(), static_cast<UINT>(lines.size()));
+            DWORD written = 0;
+            if (!SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END) ||
+                !WriteFile(m_file.Get(), lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr) ||
+                written != lines.size())
+                CFileException::ThrowOsError(GetLastError(), m_path);
         }
         catch (CException* caught)
         {
@@ -103,15 +101,20 @@ private:
     const UniqueHandle m_wake = NewEvent();
     const UniqueHandle m_finished = NewEvent();
     std::atomic<bool> m_stopRequested = false;
-    std::optional<CFile> m_file;
+    // Opened and checked by the log: every user may have put another file under its name.
+    UniqueHandle m_file;
     RecursiveLock m_queueLock;
     std::string m_queue;
 };
 
-std::unique_ptr<LogJournal> LogJournal::Start(const char* path, const char* mutexName)
+std::unique_ptr<LogJournal> LogJournal::Start(const char* path, HANDLE file, const char* mutexName)
 {
+    HANDLE own = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), file, GetCurrentProcess(), &own, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS))
+        return nullptr;
     auto journal = std::make_unique<LogJournal>();
-    journal->m_writer = std::make_shared<Writer>(path, mutexName);
+    journal->m_writer = std::make_shared<Writer>(path, UniqueHandle(own), mutexName);
     auto share = std::make_unique<std::shared_ptr<Writer>>(journal->m_writer);
     journal->m_thread.Reset(CreateThread(nullptr, 0, JournalThread, share.get(), 0, nullptr));
     if (!journal->m_thread)

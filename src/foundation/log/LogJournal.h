@@ -8,8 +8,9 @@
 class LogJournal
 {
 public:
-    // Null when the thread cannot be started.
-    static std::unique_ptr<LogJournal> Start(const char* path, const char* mutexName);
+    // Writes to the open file, the log of that path, through a handle of its own. Null when the thread
+    // cannot be started.
+    static std::unique_ptr<LogJournal> Start(const char* path, HANDLE file, const char* mutexName);
 
     // Lets the thread write what is queued and end. One that takes too long is left to itself.
     ~LogJournal();
