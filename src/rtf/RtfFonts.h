@@ -13,6 +13,9 @@ class RtfFonts final : public RtfTypesetter
 public:
     explicit RtfFonts(int pixelsPerInch);
 
+    RtfFace FindFace(const std::string& family) override;
+
+    // A family that the system lacks is left to the font mapper.
     int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style) override;
     int GetLineHeight() override { return m_lineHeight; }
     int GetTextWidth(std::string_view text) override;
@@ -25,9 +28,6 @@ private:
 
     int m_pixelsPerInch;
     std::map<std::string, std::optional<LOGFONTA>> m_families;
-
-    // The family asked for last that is installed; it stands in for one that is not.
-    LOGFONTA m_family{};
 
     std::map<std::tuple<std::string, int, int, RtfFontStyle>, int> m_numbers;
     std::vector<LOGFONTA> m_descriptions;

@@ -21,9 +21,22 @@ struct RtfFontStyle
     auto operator<=>(const RtfFontStyle&) const = default;
 };
 
+// What the system has of a family.
+enum class RtfFace
+{
+    missing,
+    text,
+
+    // Its characters are symbols, whatever their bytes stand for elsewhere.
+    symbol
+};
+
 class RtfTypesetter
 {
 public:
+    // Every family is one of text unless the typesetter knows better.
+    virtual RtfFace FindFace(const std::string& /*family*/) { return RtfFace::text; }
+
     // Makes the font of that family, Windows character set, size in points and style current, and
     // yields a number for it. The text is drawn in the bytes of that character set; kRtfNoCharSet
     // leaves the family its own.

@@ -1,6 +1,7 @@
 #include "rtf/RtfLayout.h"
 
 #include "rtf/reader/RtfError.h"
+#include "support/Files.h"
 
 #include <gmock/gmock.h>
 
@@ -12,9 +13,14 @@ using namespace std::string_literals;
 namespace
 {
 
-// Every character is as wide as the font has points, and a line is 5 pixels higher.
+// Every character is as wide as the font has points, and a line is 5 pixels higher. As on an older
+// Windows, every family but Calibri is installed, and Symbol's characters are symbols.
 struct FixedPitch : RtfTypesetter
 {
+    RtfFace FindFace(const std::string& family) override
+    {
+        return family == "Calibri" ? RtfFace::missing : family == "Symbol" ? RtfFace::symbol : RtfFace::text;
+    }
     int SelectFont(const std::string& family, int charSet, int size, RtfFontStyle style) override
     {
         points = size;
@@ -117,15 +123,24 @@ struct Agreement
     int charSet = kRtfNoCharSet;
 };
 
+// A document that a word processor wrote (see documents/README.md).
+std::string Written(const char* file)
+{
+    return ReadWholeFile(BesideTestProgram("RtfDocuments\\") + file);
+}
+
 constexpr char kFonts[] =
     R"({\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}{\f2\fnil\fcharset2 Symbol;}})";
 
-// "x face style character-set", or what went wrong. A body without a font table of its own gets kFonts.
+// "x face style character-set", or what went wrong. A body without a font table of its own gets kFonts,
+// and one that is not a whole document a header.
 std::string Place(const Agreement& agreement)
 {
-    const std::string document = R"({\rtf1\ansi)" +
-                                 (agreement.body.find("{\\fonttbl") == std::string::npos ? kFonts : ""s) +
-                                 agreement.body + '}';
+    const std::string document =
+        agreement.body.starts_with("{\\rtf")
+            ? agreement.body
+            : R"({\rtf1\ansi)" + (agreement.body.find("{\\fonttbl") == std::string::npos ? kFonts : ""s) +
+                  agreement.body + '}';
     FixedPitch typesetter;
     try
     {
@@ -242,6 +257,16 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {R"(a\enspace b\emspace c)", "a b c", "b", 20, "Arial", ""},
         {R"(zero\u8203?width)", "zerowidth", "zerowidth", 0, "Arial", ""},
         {R"(\fi-360 Hanging)", "Hanging", "Hanging", 0, "Arial", ""},
+
+        // Faces that the system lacks, tabs and nested tables as writers make them.
+        {Written("richedit-calibri.rtf"), "\xB7Install Kestwyn on every computer", "Install", 24, "Arial", "",
+         0},
+        {Written("libreoffice-tabs.rtf"), "NameRightCentred", "Right", 96, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "NameRightCentred", "Centred", 226, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "LeftMiddlePage 1", "Middle", 269, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "LeftMiddlePage 1", "Page", 408, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "OneTwoThree", "Three", 368, "Arial", "", 0},
+        {R"({\fonttbl{\f0\froman Times New Roman ;}}\f0 Text)", "Text", "Text", 0, "Times New Roman", ""},
     };
     for (const char* underline :
          {"ulwave", "ulhwave", "ululdbwave", "uldash", "uldashd", "uldashdd", "ulldash", "ulth", "ulthd",
