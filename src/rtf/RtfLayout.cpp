@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -187,6 +189,9 @@ struct TabRun
     size_t firstWord = 0;
 };
 
+// Deeper groups are no document's, and each costs a saved format.
+constexpr int kMaxGroupDepth = 10000;
+
 // Headers, footers and footnotes belong to printed pages, which a scrolled text does not have; an
 // annotation is a reviewer's note beside the text, not part of it.
 bool HidesItsGroup(int control)
@@ -294,7 +299,7 @@ public:
     {
     }
 
-    std::vector<RtfLine> Read(std::string_view text);
+    std::vector<RtfLine> Read(std::string_view text, std::string* fault);
 
 private:
     template <void (LayoutBuilder::*Handler)()>
@@ -393,7 +398,7 @@ private:
     bool m_atParagraphStart = true;
 };
 
-std::vector<RtfLine> LayoutBuilder::Read(std::string_view text)
+std::vector<RtfLine> LayoutBuilder::Read(std::string_view text, std::string* fault)
 {
     const RtfLockGuard lock;
     RtfInit();
@@ -402,8 +407,23 @@ std::vector<RtfLine> LayoutBuilder::Read(std::string_view text)
     RtfSetClassCallback(kRtfControl, Call<&LayoutBuilder::OnControl>);
     RtfSetClassCallback(kRtfUnknown, Call<&LayoutBuilder::OnUnknownControl>);
     RtfSetDestinationCallback(RtfKeywordOf("fonttbl").minor, Call<&LayoutBuilder::OnFontTable>);
-    RtfRead(text, this);
-    PlaceLabel();
+    try
+    {
+        RtfRead(text, this);
+        PlaceLabel();
+    }
+    catch (CRTFError* caught)
+    {
+        if (!fault)
+            throw;
+        *fault = std::unique_ptr<CRTFError>(caught)->GetText();
+    }
+    catch (const std::bad_alloc& exception)
+    {
+        if (!fault)
+            throw;
+        *fault = exception.what();
+    }
     RtfReleaseTables();
 
     PlacePendingText();
@@ -435,7 +455,11 @@ void LayoutBuilder::OnGroup()
     m_fallbackToSkip = 0;
     PlacePendingText();
     if (RtfCurrentToken().major == kRtfBeginGroup)
+    {
+        if (std::ssize(m_savedFormats) == kMaxGroupDepth)
+            RtfPanic("Groups nested more than %d deep", kMaxGroupDepth);
         m_savedFormats.push_back({m_format, m_paragraph});
+    }
     else if (!m_savedFormats.empty())
     {
         GroupFormat saved = std::move(m_savedFormats.back());
@@ -995,7 +1019,10 @@ int LayoutBuilder::Pixels(int twips) const
 
 } // namespace
 
-std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter)
+std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter,
+                               std::string* fault)
 {
-    return LayoutBuilder(window, typesetter).Read(text);
+    if (fault)
+        fault->clear();
+    return LayoutBuilder(window, typesetter).Read(text, fault);
 }

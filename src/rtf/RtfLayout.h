@@ -83,5 +83,8 @@ struct RtfWindow
 };
 
 // The lines of the text, which ends at its first zero byte outside the data of a "\bin"; none when it
-// is empty. Throws what the reader throws.
-std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter);
+// is empty. Throws what the reader throws, or std::bad_alloc; but where a fault is asked for, a text
+// that cannot be read to its end yields the lines before the fault, and the fault says what it was
+// (it is left empty for a text read whole).
+std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter,
+                               std::string* fault = nullptr);

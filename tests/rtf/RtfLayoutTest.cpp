@@ -1,5 +1,6 @@
 #include "rtf/RtfLayout.h"
 
+#include "rtf/RtfPlainText.h"
 #include "rtf/reader/RtfError.h"
 #include "support/Files.h"
 
@@ -121,6 +122,9 @@ struct Agreement
     const char* face;
     const char* style;
     int charSet = kRtfNoCharSet;
+
+    // What ended the text early. A row without a line has no word to show.
+    std::string fault = {};
 };
 
 // A document that a word processor wrote (see documents/README.md).
@@ -132,8 +136,8 @@ std::string Written(const char* file)
 constexpr char kFonts[] =
     R"({\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}{\f2\fnil\fcharset2 Symbol;}})";
 
-// "x face style character-set", or what went wrong. A body without a font table of its own gets kFonts,
-// and one that is not a whole document a header.
+// "x face style character-set", or "nothing" where no line has words; then the fault's first line. A
+// body without a font table of its own gets kFonts, and one that is not a whole document a header.
 std::string Place(const Agreement& agreement)
 {
     const std::string document =
@@ -142,10 +146,14 @@ std::string Place(const Agreement& agreement)
             : R"({\rtf1\ansi)" + (agreement.body.find("{\\fonttbl") == std::string::npos ? kFonts : ""s) +
                   agreement.body + '}';
     FixedPitch typesetter;
-    try
+    std::string fault;
+    const auto placed = [&]() -> std::string
     {
-        for (const RtfLine& line :
-             LayOutRtf(document, {.width = 474, .height = 267, .pixelsPerInch = 96}, typesetter))
+        const std::vector<RtfLine> lines =
+            LayOutRtf(document, {.width = 474, .height = 267, .pixelsPerInch = 96}, typesetter, &fault);
+        if (std::ranges::all_of(lines, [](const RtfLine& line) { return line.words.empty(); }))
+            return "nothing";
+        for (const RtfLine& line : lines)
         {
             std::string text;
             for (const RtfWord& word : line.words)
@@ -162,6 +170,11 @@ std::string Place(const Agreement& agreement)
             return "no word " + agreement.word;
         }
         return "no line";
+    };
+    try
+    {
+        const std::string place = placed();
+        return fault.empty() ? place : place + " | " + fault.substr(0, fault.find('\n'));
     }
     catch (CRTFError* caught)
     {
@@ -258,7 +271,8 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {R"(zero\u8203?width)", "zerowidth", "zerowidth", 0, "Arial", ""},
         {R"(\fi-360 Hanging)", "Hanging", "Hanging", 0, "Arial", ""},
 
-        // Faces that the system lacks, tabs and nested tables as writers make them.
+        // Faces that the system lacks, tabs and nested tables as writers make them, and the ends of
+        // documents that cannot be read to theirs.
         {Written("richedit-calibri.rtf"), "\xB7Install Kestwyn on every computer", "Install", 24, "Arial", "",
          0},
         {Written("libreoffice-tabs.rtf"), "NameRightCentred", "Right", 96, "Arial", "", 0},
@@ -267,6 +281,10 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {Written("libreoffice-tabs.rtf"), "LeftMiddlePage 1", "Page", 408, "Arial", "", 0},
         {Written("libreoffice-tabs.rtf"), "OneTwoThree", "Three", 368, "Arial", "", 0},
         {R"({\fonttbl{\f0\froman Times New Roman ;}}\f0 Text)", "Text", "Text", 0, "Times New Roman", ""},
+        {Written("libreoffice.rtf").substr(0, 300), "", "", 0, "", "", 0,
+         R"(RTF Parser Exception: FTErr - missing "}")"},
+        {"Read.\\par " + std::string(4'000'000, '{') + "Lost", "Read.", "Read.", 0, "Arial", "",
+         kRtfNoCharSet, "RTF Parser Exception: Groups nested more than 10000 deep"},
     };
     for (const char* underline :
          {"ulwave", "ulhwave", "ululdbwave", "uldash", "uldashd", "uldashdd", "ulldash", "ulth", "ulthd",
@@ -276,9 +294,49 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
 
     for (const Agreement& agreement : agreements)
     {
-        EXPECT_EQ(Place(agreement), std::to_string(agreement.x) + ' ' + agreement.face + ' ' +
-                                        agreement.style + ' ' + std::to_string(agreement.charSet))
-            << agreement.body;
+        const std::string place = agreement.line.empty()
+                                      ? "nothing"
+                                      : std::to_string(agreement.x) + ' ' + agreement.face + ' ' +
+                                            agreement.style + ' ' + std::to_string(agreement.charSet);
+        EXPECT_EQ(Place(agreement), agreement.fault.empty() ? place : place + " | " + agreement.fault)
+            << agreement.body.substr(0, 200);
+    }
+}
+
+// The page's own words where an agreement cannot be shown, with the marks of the format and the
+// letters of its code page as they are.
+TEST(RtfLayout, ShowsAPlainTextAsItIs)
+{
+    struct Text
+    {
+        std::string text;
+        int codePage;
+        std::string shown;
+        int charSet;
+    };
+    const Text texts[] = {
+        {"Not shown: C:\\{Docs}\\A.rtf\tnow\r\nZweite Zeile f\xFCr Sie", 1252,
+         "Not shown: C:\\{Docs}\\A.rtfnow@288|Zweite Zeile f\xFCr Sie@170", 0},
+        {"\xCD\xE5 \xEF\xEE\xEA\xE0\xE7\xE0\xED", 1251, "\xCD\xE5 \xEF\xEE\xEA\xE0\xE7\xE0\xED@30", 204},
+    };
+    for (const Text& text : texts)
+    {
+        FixedPitch typesetter;
+        std::string shown;
+        for (const RtfLine& line :
+             LayOutRtf(RtfOfPlainText(text.text, text.codePage),
+                       {.width = 10000, .height = 200, .pixelsPerInch = 96}, typesetter))
+        {
+            if (line.words.empty())
+                continue;
+            shown += shown.empty() ? "" : "|";
+            for (const RtfWord& word : line.words)
+                shown += word.text;
+            shown += '@' + std::to_string(line.words.back().x);
+        }
+        EXPECT_EQ(shown, text.shown) << text.text;
+        EXPECT_EQ(typesetter.charSets.back(), text.charSet);
+        EXPECT_EQ(typesetter.faces.back(), "Arial");
     }
 }
 
