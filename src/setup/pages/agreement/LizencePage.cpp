@@ -21,6 +21,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 namespace
 {
 
@@ -178,9 +180,15 @@ void LizencePage::ShowAgreement()
         TraceUnusableDocument(
             path, m_agreement->GetFault().empty() ? "it holds no text" : m_agreement->GetFault().c_str());
     m_agreement.reset();
-    ShowInTextBox(
-        RtfOfPlainText(FormatChecked(StringLocalize("LICENCE_NOT_SHOWN"), WithoutDots(path)).View(), GetACP())
-            .c_str());
+    const CString text = FormatChecked(StringLocalize("LICENCE_NOT_SHOWN"), WithoutDots(path));
+    try
+    {
+        ShowInTextBox(RtfOfPlainText(text.View(), GetACP()).c_str());
+    }
+    catch (const std::bad_alloc&)
+    {
+        Trace("       %s", text);
+    }
 }
 
 void LizencePage::ShowInTextBox(const CString& rtf)
