@@ -134,16 +134,16 @@ TEST_F(RtfTextPictureTest, GivesAPictureOrAnErrorForOddTexts)
         EXPECT_TRUE(picture.IsAtTop());
     }
 
-    try
+    // A text that cannot be read to its end shows what comes before its fault.
+    for (const auto& [text, showsText] :
+         {std::pair{"{\\fonttbl x", false}, std::pair{"Shown\\par{\\fonttbl x", true}})
     {
-        Show("{\\fonttbl x");
-        ADD_FAILURE() << "no error";
+        const RtfTextPicture picture = Show(text);
+        EXPECT_EQ(picture.ShowsText(), showsText) << text;
+        EXPECT_EQ(picture.GetFault().substr(0, 48), "RTF Parser Exception: FTErr - Cannot determine f")
+            << text;
     }
-    catch (CRTFError* caught)
-    {
-        const std::unique_ptr<CRTFError> error(caught);
-        EXPECT_TRUE(m_runner.GetPage()->GetVisibleObjects().empty());
-    }
+    EXPECT_TRUE(Show("Whole").GetFault().empty());
 }
 
 // The agreements whose letters lie beyond their fonts' code page, side by side in one picture. Each
