@@ -160,23 +160,32 @@ TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
     const Agreement agreements[] = {
         {"libreoffice-chinese.rtf", L"许可协议", 24, GB2312_CHARSET},
         {"textedit-russian.rtf", L"Лицензионное соглашение", 18, RUSSIAN_CHARSET},
+        {"richedit-calibri.rtf", L"Licence agreement", 18, ANSI_CHARSET},
     };
+    // Two side by side, as the screen is wide enough for; the first ones on top. The screen's rows
+    // count from the bottom, as the page's do.
     constexpr int kGap = 10;
+    constexpr int kColumns = 2;
+    constexpr int kRows = (static_cast<int>(std::size(agreements)) + kColumns - 1) / kColumns;
+    const auto corner = [](size_t index)
+    {
+        const int column = static_cast<int>(index) % kColumns;
+        const int row = static_cast<int>(index) / kColumns;
+        return POINT{kGap + column * (kWidth + kGap), kGap + (kRows - 1 - row) * (kHeight + kGap)};
+    };
     const TempFolder folder;
-    WriteWholeFile(
-        folder.Path("Pages\\Text.page"),
-        Formatted("page size=%d,%d", kGap + static_cast<int>(std::size(agreements)) * (kWidth + kGap),
-                  kHeight + 2 * kGap)
-            .View());
+    WriteWholeFile(folder.Path("Pages\\Text.page"),
+                   Formatted("page size=%d,%d", kGap + kColumns * (kWidth + kGap), kGap + kRows * (kHeight + kGap))
+                       .View());
     Project project(folder.Path());
     PageRunner runner(folder.Path(), nullptr);
     runner.Open("Text");
     std::vector<std::unique_ptr<RtfTextPicture>> pictures;
     for (const Agreement& agreement : agreements)
     {
-        const int left = kGap + static_cast<int>(pictures.size()) * (kWidth + kGap);
+        const POINT at = corner(pictures.size());
         pictures.push_back(std::make_unique<RtfTextPicture>(
-            &project, runner.GetPage(), left, kGap, kWidth, kHeight,
+            &project, runner.GetPage(), at.x, at.y, kWidth, kHeight,
             CString(ReadWholeFile(BesideTestProgram("RtfDocuments\\") + agreement.file).c_str()), 200,
             nullptr));
     }
@@ -194,13 +203,12 @@ TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
         GetTextExtentPoint32W(dc.Get(), agreement.title.data(), static_cast<int>(agreement.title.size()),
                               &title);
 
-        const int left = kGap + static_cast<int>(index) * (kWidth + kGap);
+        const POINT at = corner(index);
         int inkLeft = INT_MAX;
         int inkRight = 0;
-        // The screen's rows count from the bottom, as the page's do.
-        for (int y = kGap + kHeight - pictures[index]->GetTextTop(); y < kGap + kHeight; ++y)
+        for (int y = at.y + kHeight - pictures[index]->GetTextTop(); y < at.y + kHeight; ++y)
         {
-            for (int x = left; x < left + kWidth; ++x)
+            for (int x = at.x; x < at.x + kWidth; ++x)
             {
                 if (runner.Window().GetScreen().GetColourAt({x, y}) != kWhite)
                 {
