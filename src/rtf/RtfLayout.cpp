@@ -660,7 +660,8 @@ bool LayoutBuilder::AddLetter(int code)
     if (m_utf8CharSet != charSet)
     {
         PlacePendingText();
-        m_font = m_typesetter.SelectFont(FaceToDraw(m_format), charSet, m_format.points, m_format.style, true);
+        m_font =
+            m_typesetter.SelectFont(FaceToDraw(m_format), charSet, m_format.points, m_format.style, true);
         m_utf8CharSet = charSet;
     }
     m_pending += RtfUtf8Of(code);
@@ -873,9 +874,8 @@ void LayoutBuilder::ChangeFormat(CharacterFormat format)
     m_format = std::move(format);
     m_utf8CharSet = kRtfNoCharSet;
     if (changesFont)
-        m_font =
-            m_typesetter.SelectFont(FaceToDraw(m_format), m_format.charSet, m_format.points, m_format.style,
-                                    false);
+        m_font = m_typesetter.SelectFont(FaceToDraw(m_format), m_format.charSet, m_format.points,
+                                         m_format.style, false);
 }
 
 // A family that the system lacks stands in with the document's default family, in the run's own

@@ -174,9 +174,10 @@ TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
         return POINT{kGap + column * (kWidth + kGap), kGap + (kRows - 1 - row) * (kHeight + kGap)};
     };
     const TempFolder folder;
-    WriteWholeFile(folder.Path("Pages\\Text.page"),
-                   Formatted("page size=%d,%d", kGap + kColumns * (kWidth + kGap), kGap + kRows * (kHeight + kGap))
-                       .View());
+    WriteWholeFile(
+        folder.Path("Pages\\Text.page"),
+        Formatted("page size=%d,%d", kGap + kColumns * (kWidth + kGap), kGap + kRows * (kHeight + kGap))
+            .View());
     Project project(folder.Path());
     PageRunner runner(folder.Path(), nullptr);
     runner.Open("Text");
