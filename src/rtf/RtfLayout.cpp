@@ -635,7 +635,7 @@ void LayoutBuilder::AddCharacter(char character)
 
 // Shows a "\u" letter, or one of the controls for quotes and dashes: as the byte of a Western font
 // that holds it, else as itself, in the same face, in a character set that holds it. False where none
-// does, and in a symbol font whose writer gave the symbol's byte after it.
+// does, and in a symbol font whose writer gave the symbol's byte after it for a letter beyond its own.
 bool LayoutBuilder::AddLetter(int code)
 {
     constexpr int kFirstBeyondAscii = 0x80;
@@ -648,6 +648,16 @@ bool LayoutBuilder::AddLetter(int code)
         }
         if (code < kFirstBeyondAscii)
             return false;
+    }
+    // A symbol font's letters lie in the private-use area at 0xF000 and their byte, whatever the
+    // writer gave after them.
+    constexpr int kFirstSymbolLetter = 0xF020;
+    constexpr int kLastSymbolLetter = 0xF0FF;
+    constexpr int kSymbolLetterBytes = 0xF000;
+    if (m_format.charSet == kRtfSymbolCharSet && code >= kFirstSymbolLetter && code <= kLastSymbolLetter)
+    {
+        AddCharacter(static_cast<char>(code - kSymbolLetterBytes));
+        return true;
     }
     if (m_format.charSet == kRtfSymbolCharSet && m_format.unicodeFallback > 0)
         return false;

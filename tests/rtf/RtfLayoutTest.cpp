@@ -296,6 +296,8 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
         {Written("libreoffice-tabs.rtf"), "LeftMiddlePage 1", "Page", 408, "Arial", "", 0},
         {Written("libreoffice-tabs.rtf"), "OneTwoThree", "Three", 368, "Arial", "", 0},
         {R"({\fonttbl{\f0\froman Times New Roman ;}}\f0 Text)", "Text", "Text", 0, "Times New Roman", ""},
+        {R"({\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset2 Symbol;}}{\f1 \u61623\'3f\uc0\u61623}\tab Item)",
+         "\xB7\xB7Item", "\xB7\xB7", 0, "Symbol", "", 2},
         {Written("libreoffice.rtf").substr(0, 300), "", "", 0, "", "", 0,
          R"(RTF Parser Exception: FTErr - missing "}")"},
         {"Read.\\par " + std::string(4'000'000, '{') + "Lost", "Read.", "Read.", 0, "Arial", "",
