@@ -34,14 +34,28 @@ int WidthInPieces(HDC dc, Text text, Measure measure)
     return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
 }
 
+// Where Arial is not installed, the font mapper knows what is closest to it.
+LOGFONTA Unlisted(const std::string& family)
+{
+    LOGFONTA font{};
+    lstrcpynA(font.lfFaceName, family.c_str(), LF_FACESIZE);
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    return font;
+}
+
 } // namespace
 
 RtfFonts::RtfFonts(int pixelsPerInch)
     : m_pixelsPerInch(pixelsPerInch), m_measuringDC(CreateCompatibleDC(nullptr))
 {
-    // Where Arial is not installed, the font mapper knows what is closest to it.
-    lstrcpynA(m_family.lfFaceName, "Arial", LF_FACESIZE);
-    m_family.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+}
+
+RtfFace RtfFonts::FindFace(const std::string& family)
+{
+    const std::optional<LOGFONTA>& found = FindFamily(family);
+    if (!found)
+        return RtfFace::missing;
+    return found->lfCharSet == SYMBOL_CHARSET ? RtfFace::symbol : RtfFace::text;
 }
 
 std::wstring RtfWideOf(std::string_view utf8)
@@ -55,17 +69,17 @@ std::wstring RtfWideOf(std::string_view utf8)
 
 int RtfFonts::SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style, bool utf8)
 {
-    m_family = FindFamily(family).value_or(m_family);
+    const LOGFONTA description = FindFamily(family).value_or(Unlisted(family));
 
     // A symbol font's bytes are its own, and a text family has no symbols: either keeps its set.
-    if (charSet == kRtfNoCharSet || charSet == SYMBOL_CHARSET || m_family.lfCharSet == SYMBOL_CHARSET)
-        charSet = m_family.lfCharSet;
-    const auto [entry, isNew] = m_numbers.try_emplace({m_family.lfFaceName, charSet, points, style, utf8},
+    if (charSet == kRtfNoCharSet || charSet == SYMBOL_CHARSET || description.lfCharSet == SYMBOL_CHARSET)
+        charSet = description.lfCharSet;
+    const auto [entry, isNew] = m_numbers.try_emplace({description.lfFaceName, charSet, points, style, utf8},
                                                       static_cast<int>(m_descriptions.size()));
     if (isNew)
     {
         m_utf8.push_back(utf8);
-        LOGFONTA& font = m_descriptions.emplace_back(m_family);
+        LOGFONTA& font = m_descriptions.emplace_back(description);
         font.lfCharSet = static_cast<BYTE>(charSet);
         font.lfHeight = -(points * m_pixelsPerInch / kPointsPerInch);
         font.lfWidth = 0;

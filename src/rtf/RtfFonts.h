@@ -17,6 +17,9 @@ class RtfFonts final : public RtfTypesetter
 public:
     explicit RtfFonts(int pixelsPerInch);
 
+    RtfFace FindFace(const std::string& family) override;
+
+    // A family that the system lacks is left to the font mapper.
     int SelectFont(const std::string& family, int charSet, int points, RtfFontStyle style,
                    bool utf8) override;
     int GetLineHeight() override { return m_lineHeight; }
@@ -33,9 +36,6 @@ private:
 
     int m_pixelsPerInch;
     std::map<std::string, std::optional<LOGFONTA>> m_families;
-
-    // The family asked for last that is installed; it stands in for one that is not.
-    LOGFONTA m_family{};
 
     std::map<std::tuple<std::string, int, int, RtfFontStyle, bool>, int> m_numbers;
     std::vector<LOGFONTA> m_descriptions;

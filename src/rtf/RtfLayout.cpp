@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace
@@ -30,6 +33,20 @@ int Bounded(std::int64_t position)
     return static_cast<int>(std::clamp(position, -kFarthest, kFarthest));
 }
 
+// How the text after a tab lies at its stop.
+enum class TabKind
+{
+    left,
+    centre,
+    right
+};
+
+struct TabStop
+{
+    int position = 0;
+    TabKind kind = TabKind::left;
+};
+
 class TabStops
 {
 public:
@@ -48,31 +65,45 @@ public:
         FillFrom(m_defaultWidth);
     }
 
-    void Add(int position)
+    void Add(int position, TabKind kind = TabKind::left)
     {
         if (m_explicitCount == m_stops.size())
             return;
-        m_stops[m_explicitCount++] = position;
+        m_stops[m_explicitCount++] = {position, kind};
         FillFrom((std::max(position, 0) + m_defaultWidth - 1) / m_defaultWidth * m_defaultWidth);
     }
 
     int DefaultWidth() const { return m_defaultWidth; }
 
     // The first stop to the right of x, or x itself.
-    int After(int x) const
+    TabStop After(int x) const
     {
-        const auto stop = std::ranges::find_if(m_stops, [x](int position) { return position > x; });
-        return stop == m_stops.end() ? x : *stop;
+        const auto stop =
+            std::ranges::find_if(m_stops, [x](const TabStop& stop) { return stop.position > x; });
+        return stop == m_stops.end() ? TabStop{x} : *stop;
+    }
+
+    // A stop beyond the line's edge falls back to the next default stop within the line, else to the
+    // line's edge; the text of a centred or right stop there ends at the edge, as a writer's right
+    // margin does on a page wider than this one.
+    TabStop Within(TabStop stop, int x, int lineWidth) const
+    {
+        if (stop.position <= lineWidth)
+            return stop;
+        if (stop.kind != TabKind::left)
+            return {lineWidth, TabKind::right};
+        const std::int64_t nextDefault = (std::int64_t{std::max(x, 0)} / m_defaultWidth + 1) * m_defaultWidth;
+        return {static_cast<int>(std::min<std::int64_t>(nextDefault, lineWidth))};
     }
 
 private:
     void FillFrom(std::int64_t position)
     {
         for (size_t index = m_explicitCount; index < m_stops.size(); ++index, position += m_defaultWidth)
-            m_stops[index] = Bounded(position);
+            m_stops[index] = {Bounded(position)};
     }
 
-    std::array<int, kTabStopCount> m_stops{};
+    std::array<TabStop, kTabStopCount> m_stops{};
     size_t m_explicitCount = 0;
     int m_defaultWidth = kInitialTabWidth;
 };
@@ -123,6 +154,9 @@ enum class Alignment
 struct ParagraphFormat
 {
     TabStops tabStops;
+
+    // Of the stop that the next "\tx" sets.
+    TabKind nextTabKind = TabKind::left;
     Alignment alignment = Alignment::left;
     int leftIndent = 0;
     int firstIndent = 0;
@@ -150,6 +184,18 @@ struct TableRow
 
 // Room between the text of two cells, in twips: as much as writers leave by default.
 constexpr int kCellRoomTwips = 216;
+
+// The text after a centred or right stop, which is moved to its stop once it ends.
+struct TabRun
+{
+    TabKind kind = TabKind::left;
+    int stop = 0;
+    int start = 0;
+    size_t firstWord = 0;
+};
+
+// Deeper groups are no document's, and each costs a saved format.
+constexpr int kMaxGroupDepth = 10000;
 
 // Headers, footers and footnotes belong to printed pages, which a scrolled text does not have; an
 // annotation is a reviewer's note beside the text, not part of it.
@@ -279,7 +325,7 @@ public:
     {
     }
 
-    std::vector<RtfLine> Read(std::string_view text);
+    std::vector<RtfLine> Read(std::string_view text, std::string* fault);
 
 private:
     template <void (LayoutBuilder::*Handler)()>
@@ -314,6 +360,7 @@ private:
 
     void ChangeFormat(CharacterFormat format);
     void UseFont(CharacterFormat& format, const RtfFont* entry) const;
+    std::string FaceToDraw(const CharacterFormat& format) const;
     const RtfFont* DefaultEntry() const
     {
         return m_defaultFont == kRtfNoParameter ? nullptr : RtfGetFont(m_defaultFont);
@@ -333,7 +380,9 @@ private:
     }
 
     void Break(int control);
-    void MoveToNextCell();
+    void MoveToNextCell(bool nested);
+    void MoveToTabStop();
+    void EndTabRun();
     void PlacePendingText();
     void PlaceWord(std::string_view word, size_t visibleLength);
     bool StartsLineBefore(std::int64_t visibleWidth) const;
@@ -380,6 +429,7 @@ private:
 
     // The line being filled.
     RtfLine m_line;
+    std::optional<TabRun> m_tabRun;
     int m_x = 0;
 
     // Where the last word's non-blanks end.
@@ -393,7 +443,7 @@ private:
     bool m_atParagraphStart = true;
 };
 
-std::vector<RtfLine> LayoutBuilder::Read(std::string_view text)
+std::vector<RtfLine> LayoutBuilder::Read(std::string_view text, std::string* fault)
 {
     const RtfLockGuard lock;
     RtfInit();
@@ -402,8 +452,23 @@ std::vector<RtfLine> LayoutBuilder::Read(std::string_view text)
     RtfSetClassCallback(kRtfControl, Call<&LayoutBuilder::OnControl>);
     RtfSetClassCallback(kRtfUnknown, Call<&LayoutBuilder::OnUnknownControl>);
     RtfSetDestinationCallback(RtfKeywordOf("fonttbl").minor, Call<&LayoutBuilder::OnFontTable>);
-    RtfRead(text, this);
-    PlaceLabel();
+    try
+    {
+        RtfRead(text, this);
+        PlaceLabel();
+    }
+    catch (CRTFError* caught)
+    {
+        if (!fault)
+            throw;
+        *fault = std::unique_ptr<CRTFError>(caught)->GetText();
+    }
+    catch (const std::bad_alloc& exception)
+    {
+        if (!fault)
+            throw;
+        *fault = exception.what();
+    }
     RtfReleaseTables();
 
     PlacePendingText();
@@ -435,7 +500,11 @@ void LayoutBuilder::OnGroup()
     m_fallbackToSkip = 0;
     PlacePendingText();
     if (RtfCurrentToken().major == kRtfBeginGroup)
+    {
+        if (std::ssize(m_savedFormats) == kMaxGroupDepth)
+            RtfPanic("Groups nested more than %d deep", kMaxGroupDepth);
         m_savedFormats.push_back({m_format, m_paragraph});
+    }
     else if (!m_savedFormats.empty())
     {
         GroupFormat saved = std::move(m_savedFormats.back());
@@ -520,6 +589,13 @@ void LayoutBuilder::OnUnknownControl()
         SetCodePage(token.parameter);
     else if ((word == "listtext" || word == "pntext") && !m_placingLabel)
         ReadLabel();
+    else if (word == "nestcell")
+    {
+        PlaceLabel();
+        MoveToNextCell(/*nested=*/true);
+    }
+    else if (word == "nestrow")
+        OnParagraphControl(RtfControlId("row"), 0);
     else if (IsUnderline(word))
     {
         CharacterFormat format = m_format;
@@ -559,7 +635,7 @@ void LayoutBuilder::AddCharacter(char character)
 
 // Shows a "\u" letter, or one of the controls for quotes and dashes: as the byte of a Western font
 // that holds it, else as itself, in the same face, in a character set that holds it. False where none
-// does, and in a symbol font whose writer gave the symbol's byte after it.
+// does, and in a symbol font whose writer gave the symbol's byte after it for a letter beyond its own.
 bool LayoutBuilder::AddLetter(int code)
 {
     constexpr int kFirstBeyondAscii = 0x80;
@@ -573,6 +649,16 @@ bool LayoutBuilder::AddLetter(int code)
         if (code < kFirstBeyondAscii)
             return false;
     }
+    // A symbol font's letters lie in the private-use area at 0xF000 and their byte, whatever the
+    // writer gave after them.
+    constexpr int kFirstSymbolLetter = 0xF020;
+    constexpr int kLastSymbolLetter = 0xF0FF;
+    constexpr int kSymbolLetterBytes = 0xF000;
+    if (m_format.charSet == kRtfSymbolCharSet && code >= kFirstSymbolLetter && code <= kLastSymbolLetter)
+    {
+        AddCharacter(static_cast<char>(code - kSymbolLetterBytes));
+        return true;
+    }
     if (m_format.charSet == kRtfSymbolCharSet && m_format.unicodeFallback > 0)
         return false;
     const int charSet = RtfCharSetOfLetter(code, m_format.charSet, NamedHanCharSet());
@@ -584,7 +670,8 @@ bool LayoutBuilder::AddLetter(int code)
     if (m_utf8CharSet != charSet)
     {
         PlacePendingText();
-        m_font = m_typesetter.SelectFont(m_format.face, charSet, m_format.points, m_format.style, true);
+        m_font =
+            m_typesetter.SelectFont(FaceToDraw(m_format), charSet, m_format.points, m_format.style, true);
         m_utf8CharSet = charSet;
     }
     m_pending += RtfUtf8Of(code);
@@ -597,7 +684,8 @@ void LayoutBuilder::UseFormatFont()
     if (m_utf8CharSet == kRtfNoCharSet)
         return;
     PlacePendingText();
-    m_font = m_typesetter.SelectFont(m_format.face, m_format.charSet, m_format.points, m_format.style, false);
+    m_font = m_typesetter.SelectFont(FaceToDraw(m_format), m_format.charSet, m_format.points, m_format.style,
+                                     false);
     m_utf8CharSet = kRtfNoCharSet;
 }
 
@@ -718,6 +806,7 @@ void LayoutBuilder::OnParagraphControl(int control, int parameter)
     case RtfControlId("pard"):
         PlacePendingText();
         m_paragraph.tabStops.Reset();
+        m_paragraph.nextTabKind = TabKind::left;
         m_paragraph.alignment = Alignment::left;
         m_paragraph.inTable = false;
         if (m_lineStartsParagraph)
@@ -747,19 +836,21 @@ void LayoutBuilder::OnParagraphControl(int control, int parameter)
         SetParagraphIndents(Pixels(parameter), m_paragraph.firstIndent);
         m_paragraph.tabStops.Add(m_paragraph.leftIndent);
         break;
+    case RtfControlId("tqc"):
+    case RtfControlId("tqr"):
+        m_paragraph.nextTabKind = control == RtfControlId("tqc") ? TabKind::centre : TabKind::right;
+        break;
     case RtfControlId("tx"):
-        m_paragraph.tabStops.Add(Pixels(parameter));
+        m_paragraph.tabStops.Add(Pixels(parameter), std::exchange(m_paragraph.nextTabKind, TabKind::left));
         break;
     case RtfControlId("deftab"):
         m_paragraph.tabStops.SetDefaultWidth(Pixels(parameter));
         break;
     case RtfControlId("tab"):
-        PlacePendingText();
-        m_x = m_paragraph.tabStops.After(m_x);
-        m_atParagraphStart = false;
+        MoveToTabStop();
         break;
     case RtfControlId("cell"):
-        MoveToNextCell();
+        MoveToNextCell(/*nested=*/false);
         break;
     default:
         if (IsBreak(control) || control == RtfControlId("row"))
@@ -793,8 +884,22 @@ void LayoutBuilder::ChangeFormat(CharacterFormat format)
     m_format = std::move(format);
     m_utf8CharSet = kRtfNoCharSet;
     if (changesFont)
-        m_font =
-            m_typesetter.SelectFont(m_format.face, m_format.charSet, m_format.points, m_format.style, false);
+        m_font = m_typesetter.SelectFont(FaceToDraw(m_format), m_format.charSet, m_format.points,
+                                         m_format.style, false);
+}
+
+// A family that the system lacks stands in with the document's default family, in the run's own
+// character set, where that is a face of text; else with the page's. Text never stands in with a
+// symbol face, which would draw it as symbols.
+std::string LayoutBuilder::FaceToDraw(const CharacterFormat& format) const
+{
+    if (m_typesetter.FindFace(format.face) != RtfFace::missing)
+        return format.face;
+    const RtfFont* entry = DefaultEntry();
+    if (entry && !entry->name.empty() && entry->charSet != kRtfSymbolCharSet &&
+        m_typesetter.FindFace(entry->name) == RtfFace::text)
+        return entry->name;
+    return kDefaultFamily;
 }
 
 // The family of the entry, or Arial without one or its name. The character set is the entry's, else
@@ -894,15 +999,47 @@ void LayoutBuilder::Break(int control)
 }
 
 // The next cell starts at its own edge where that lies beyond the text so far, else after some room.
-void LayoutBuilder::MoveToNextCell()
+// A nested table's row is defined after its cells, so they are placed by the room alone.
+void LayoutBuilder::MoveToNextCell(bool nested)
 {
     PlacePendingText();
-    const size_t cell = ++m_row.cell;
+    EndTabRun();
+    const size_t cell = nested ? 0 : ++m_row.cell;
     const std::int64_t after = std::int64_t{m_x} + Pixels(kCellRoomTwips);
     const std::int64_t edge =
-        cell <= m_row.edges.size() ? std::int64_t{m_row.edges[cell - 1]} + m_row.gap : after;
+        cell > 0 && cell <= m_row.edges.size() ? std::int64_t{m_row.edges[cell - 1]} + m_row.gap : after;
     m_x = Bounded(edge >= after && edge < m_window.width ? edge : after);
     m_atParagraphStart = false;
+}
+
+void LayoutBuilder::MoveToTabStop()
+{
+    PlacePendingText();
+    EndTabRun();
+    const TabStop stop = m_paragraph.tabStops.Within(m_paragraph.tabStops.After(m_x), m_x, m_window.width);
+    if (stop.kind == TabKind::left)
+        m_x = stop.position;
+    else
+        m_tabRun = TabRun{stop.kind, stop.position, m_x, m_line.words.size()};
+    m_atParagraphStart = false;
+}
+
+// The text after a centred or right stop is laid out where the tab began, and now moves as far to
+// the right as its stop asks, but never back over the text before it.
+void LayoutBuilder::EndTabRun()
+{
+    if (!m_tabRun)
+        return;
+    const TabRun run = *std::exchange(m_tabRun, std::nullopt);
+    const bool hasText = m_line.words.size() > run.firstWord;
+    const std::int64_t width = hasText ? std::int64_t{m_lineEnd} - run.start : 0;
+    const std::int64_t start = run.kind == TabKind::right ? run.stop - width : run.stop - width / 2;
+    const int shift = Bounded(std::max<std::int64_t>(start - run.start, 0));
+    for (size_t index = run.firstWord; index < m_line.words.size(); ++index)
+        m_line.words[index].x = Bounded(std::int64_t{m_line.words[index].x} + shift);
+    m_x = Bounded(std::int64_t{m_x} + shift);
+    if (hasText)
+        m_lineEnd = Bounded(std::int64_t{m_lineEnd} + shift);
 }
 
 void LayoutBuilder::PlacePendingText()
@@ -996,6 +1133,7 @@ void LayoutBuilder::AddWord(std::string_view word, int visibleWidth)
 // Ends the line being filled, whose place is known only now.
 void LayoutBuilder::StartLine(int x, int height)
 {
+    EndTabRun();
     if (m_lineAlignment != Alignment::left)
     {
         const int shift = m_lineAlignment == Alignment::centre ? (m_window.width - m_x) / 2
@@ -1026,7 +1164,10 @@ int LayoutBuilder::Pixels(int twips) const
 
 } // namespace
 
-std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter)
+std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter,
+                               std::string* fault)
 {
-    return LayoutBuilder(window, typesetter).Read(text);
+    if (fault)
+        fault->clear();
+    return LayoutBuilder(window, typesetter).Read(text, fault);
 }

@@ -21,9 +21,22 @@ struct RtfFontStyle
     auto operator<=>(const RtfFontStyle&) const = default;
 };
 
+// What the system has of a family.
+enum class RtfFace
+{
+    missing,
+    text,
+
+    // Its characters are symbols, whatever their bytes stand for elsewhere.
+    symbol
+};
+
 class RtfTypesetter
 {
 public:
+    // Every family is one of text unless the typesetter knows better.
+    virtual RtfFace FindFace(const std::string& /*family*/) { return RtfFace::text; }
+
     // Makes the font of that family, Windows character set, size in points and style current, and
     // yields a number for it. The text is drawn in the bytes of that character set, or with utf8 as the
     // UTF-8 of its letters; kRtfNoCharSet leaves the family its own.
@@ -71,5 +84,8 @@ struct RtfWindow
 };
 
 // The lines of the text, which ends at its first zero byte outside the data of a "\bin"; none when it
-// is empty. Throws what the reader throws.
-std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter);
+// is empty. Throws what the reader throws, or std::bad_alloc; but where a fault is asked for, a text
+// that cannot be read to its end yields the lines before the fault, and the fault says what it was
+// (it is left empty for a text read whole).
+std::vector<RtfLine> LayOutRtf(std::string_view text, const RtfWindow& window, RtfTypesetter& typesetter,
+                               std::string* fault = nullptr);

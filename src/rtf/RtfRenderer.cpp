@@ -50,7 +50,7 @@ void RtfRenderer::LayOut(HDC dc, const CString& text)
     m_lines.clear();
     m_fonts.emplace(std::min(GetDeviceCaps(dc, LOGPIXELSY), kMaxPixelsPerInch));
     const RtfWindow window{m_width, m_height, std::min(GetDeviceCaps(dc, LOGPIXELSX), kMaxPixelsPerInch)};
-    m_lines = LayOutRtf(text.View(), window, *m_fonts);
+    m_lines = LayOutRtf(text.View(), window, *m_fonts, &m_fault);
     m_text = text;
 }
 

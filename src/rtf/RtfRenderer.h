@@ -5,6 +5,7 @@
 #include "rtf/RtfLayout.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // Draws the part of a Rich Text Format text that falls into a window. The text is laid out when it
@@ -14,8 +15,8 @@ class RtfRenderer
 public:
     RtfRenderer(int width, int height) : m_width(width), m_height(height) {}
 
-    // Draws the words in their colours into the one context and in black into the other. Throws what
-    // the reader throws.
+    // Draws the words in their colours into the one context and in black into the other. A text that
+    // cannot be read to its end is drawn up to its fault.
     void Render(HDC colourDC, HDC maskDC, const CString& text);
 
     // The top of the window within the text. Render moves it up to the top of the line it lies in.
@@ -30,6 +31,9 @@ public:
     // Whether no word is left below the window.
     bool IsAtEnd() const { return m_atEnd; }
 
+    // What ended the text before its end, or nothing.
+    const std::string& GetFault() const { return m_fault; }
+
 private:
     void LayOut(HDC dc, const CString& text);
     void SnapToTopLine();
@@ -41,6 +45,7 @@ private:
     CString m_text;
     std::optional<RtfFonts> m_fonts;
     std::vector<RtfLine> m_lines;
+    std::string m_fault;
 
     int m_scrollOffset = 0;
     int m_topLine = 0;

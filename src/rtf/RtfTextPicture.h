@@ -4,6 +4,7 @@
 #include "framework/String.h"
 #include "rtf/RtfRenderer.h"
 
+#include <algorithm>
 #include <memory>
 
 class ActiveObject;
@@ -17,7 +18,7 @@ class RtfTextPicture
 {
 public:
     // The window's bottom-left corner is at x and y, under the page's matrix of that name if one is
-    // given. Throws a CRTFError* for a text that cannot be read, and then leaves nothing on the page.
+    // given. A text that cannot be read to its end shows what comes before its fault.
     RtfTextPicture(Project* project, Page* page, int x, int y, int width, int height, CString rtf, int depth,
                    const char* matrixName);
     RtfTextPicture(const RtfTextPicture&) = delete;
@@ -37,6 +38,9 @@ public:
     void NextPage();
     void PrevPage();
 
+    // Where each word of the text lies.
+    const std::vector<RtfLine>& GetLines() const { return Lines(); }
+
     int GetTextHeight() const { return Lines().empty() ? 0 : Lines().back().baseline; }
     int GetLineCount() const { return static_cast<int>(Lines().size()); }
     int GetTopLine() const { return m_renderer.GetTopLine(); }
@@ -47,6 +51,16 @@ public:
     // 1 when the end of the text is in the window, else 0.
     int GetScrollState() const { return m_renderer.IsAtEnd(); }
     bool IsAtTop() const { return m_renderer.IsAtTop(); }
+
+    // What ended the text before its end: the reader's error, or that memory ran out. Empty for a
+    // text read whole.
+    const std::string& GetFault() const { return m_renderer.GetFault(); }
+
+    // Whether any word of the text is shown, at some scroll position.
+    bool ShowsText() const
+    {
+        return std::ranges::any_of(Lines(), [](const RtfLine& line) { return !line.words.empty(); });
+    }
 
 private:
     const std::vector<RtfLine>& Lines() const { return m_renderer.GetLines(); }

@@ -223,4 +223,14 @@ TEST(RtfCodePages, DrawEveryLetterInAFontThatHasIt)
     }
 }
 
+// The layout learns which families the system lacks, and stands in for them. Wine has no symbol face
+// of its own, and lists no Arial, which its font mapper supplies.
+TEST(RtfCodePages, TellTheLayoutWhichFacesAreMissing)
+{
+    RtfFonts fonts(96);
+    EXPECT_EQ(fonts.FindFace("Liberation Sans"), RtfFace::text);
+    EXPECT_EQ(fonts.FindFace("Calibri"), RtfFace::missing);
+    EXPECT_EQ(fonts.FindFace(std::string(LF_FACESIZE, 'A')), RtfFace::missing);
+}
+
 } // namespace

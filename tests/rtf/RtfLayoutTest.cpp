@@ -1,7 +1,9 @@
 #include "rtf/RtfLayout.h"
 
 #include "Utf8.h"
+#include "rtf/RtfPlainText.h"
 #include "rtf/reader/RtfError.h"
+#include "support/Files.h"
 
 #include <gmock/gmock.h>
 
@@ -13,9 +15,14 @@ using namespace std::string_literals;
 namespace
 {
 
-// Every character is as wide as the font has points, and a line is 5 pixels higher.
+// Every character is as wide as the font has points, and a line is 5 pixels higher. As on an older
+// Windows, every family but Calibri is installed, and Symbol's characters are symbols.
 struct FixedPitch : RtfTypesetter
 {
+    RtfFace FindFace(const std::string& family) override
+    {
+        return family == "Calibri" ? RtfFace::missing : family == "Symbol" ? RtfFace::symbol : RtfFace::text;
+    }
     int SelectFont(const std::string& family, int charSet, int size, RtfFontStyle style, bool) override
     {
         points = size;
@@ -116,22 +123,38 @@ struct Agreement
     const char* face;
     const char* style;
     int charSet = kRtfNoCharSet;
+
+    // What ended the text early. A row without a line has no word to show.
+    std::string fault = {};
 };
+
+// A document that a word processor wrote (see documents/README.md).
+std::string Written(const char* file)
+{
+    return ReadWholeFile(BesideTestProgram("RtfDocuments\\") + file);
+}
 
 constexpr char kFonts[] =
     R"({\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}{\f2\fnil\fcharset2 Symbol;}})";
 
-// "x face style character-set", or what went wrong. A body without a font table of its own gets kFonts.
+// "x face style character-set", or "nothing" where no line has words; then the fault's first line. A
+// body without a font table of its own gets kFonts, and one that is not a whole document a header.
 std::string Place(const Agreement& agreement)
 {
-    const std::string document = R"({\rtf1\ansi)" +
-                                 (agreement.body.find("{\\fonttbl") == std::string::npos ? kFonts : ""s) +
-                                 agreement.body + '}';
+    const std::string document =
+        agreement.body.starts_with("{\\rtf")
+            ? agreement.body
+            : R"({\rtf1\ansi)" + (agreement.body.find("{\\fonttbl") == std::string::npos ? kFonts : ""s) +
+                  agreement.body + '}';
     FixedPitch typesetter;
-    try
+    std::string fault;
+    const auto placed = [&]() -> std::string
     {
-        for (const RtfLine& line :
-             LayOutRtf(document, {.width = 474, .height = 267, .pixelsPerInch = 96}, typesetter))
+        const std::vector<RtfLine> lines =
+            LayOutRtf(document, {.width = 474, .height = 267, .pixelsPerInch = 96}, typesetter, &fault);
+        if (std::ranges::all_of(lines, [](const RtfLine& line) { return line.words.empty(); }))
+            return "nothing";
+        for (const RtfLine& line : lines)
         {
             std::string text;
             for (const RtfWord& word : line.words)
@@ -148,6 +171,11 @@ std::string Place(const Agreement& agreement)
             return "no word " + agreement.word;
         }
         return "no line";
+    };
+    try
+    {
+        const std::string place = placed();
+        return fault.empty() ? place : place + " | " + fault.substr(0, fault.find('\n'));
     }
     catch (CRTFError* caught)
     {
@@ -257,6 +285,23 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
          Utf8(u"日本"), 0, "Helvetica", "", 128},
         {R"(\ansicpg932{\fonttbl{\f0\fnil\fcharset128 MS Mincho;}}\f0 \ldblquote Software\rdblquote)",
          Utf8(u"“Software”"), "Software", 30, "MS Mincho", "", 128},
+
+        // Faces that the system lacks, tabs and nested tables as writers make them, and the ends of
+        // documents that cannot be read to theirs.
+        {Written("richedit-calibri.rtf"), "\xB7Install Kestwyn on every computer", "Install", 24, "Arial", "",
+         0},
+        {Written("libreoffice-tabs.rtf"), "NameRightCentred", "Right", 96, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "NameRightCentred", "Centred", 226, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "LeftMiddlePage 1", "Middle", 269, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "LeftMiddlePage 1", "Page", 408, "Arial", "", 0},
+        {Written("libreoffice-tabs.rtf"), "OneTwoThree", "Three", 368, "Arial", "", 0},
+        {R"({\fonttbl{\f0\froman Times New Roman ;}}\f0 Text)", "Text", "Text", 0, "Times New Roman", ""},
+        {R"({\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset2 Symbol;}}{\f1 \u61623\'3f\uc0\u61623}\tab Item)",
+         "\xB7\xB7Item", "\xB7\xB7", 0, "Symbol", "", 2},
+        {Written("libreoffice.rtf").substr(0, 300), "", "", 0, "", "", 0,
+         R"(RTF Parser Exception: FTErr - missing "}")"},
+        {"Read.\\par " + std::string(4'000'000, '{') + "Lost", "Read.", "Read.", 0, "Arial", "",
+         kRtfNoCharSet, "RTF Parser Exception: Groups nested more than 10000 deep"},
     };
     for (const char* underline :
          {"ulwave", "ulhwave", "ululdbwave", "uldash", "uldashd", "uldashdd", "ulldash", "ulth", "ulthd",
@@ -266,9 +311,49 @@ TEST(RtfLayout, ShowsAgreementsAsTheirWritersDo)
 
     for (const Agreement& agreement : agreements)
     {
-        EXPECT_EQ(Place(agreement), std::to_string(agreement.x) + ' ' + agreement.face + ' ' +
-                                        agreement.style + ' ' + std::to_string(agreement.charSet))
-            << agreement.body;
+        const std::string place = agreement.line.empty()
+                                      ? "nothing"
+                                      : std::to_string(agreement.x) + ' ' + agreement.face + ' ' +
+                                            agreement.style + ' ' + std::to_string(agreement.charSet);
+        EXPECT_EQ(Place(agreement), agreement.fault.empty() ? place : place + " | " + agreement.fault)
+            << agreement.body.substr(0, 200);
+    }
+}
+
+// The page's own words where an agreement cannot be shown, with the marks of the format and the
+// letters of its code page as they are.
+TEST(RtfLayout, ShowsAPlainTextAsItIs)
+{
+    struct Text
+    {
+        std::string text;
+        int codePage;
+        std::string shown;
+        int charSet;
+    };
+    const Text texts[] = {
+        {"Not shown: C:\\{Docs}\\A.rtf\tnow\r\nZweite Zeile f\xFCr Sie", 1252,
+         "Not shown: C:\\{Docs}\\A.rtfnow@288|Zweite Zeile f\xFCr Sie@170", 0},
+        {"\xCD\xE5 \xEF\xEE\xEA\xE0\xE7\xE0\xED", 1251, "\xCD\xE5 \xEF\xEE\xEA\xE0\xE7\xE0\xED@30", 204},
+    };
+    for (const Text& text : texts)
+    {
+        FixedPitch typesetter;
+        std::string shown;
+        for (const RtfLine& line :
+             LayOutRtf(RtfOfPlainText(text.text, text.codePage),
+                       {.width = 10000, .height = 200, .pixelsPerInch = 96}, typesetter))
+        {
+            if (line.words.empty())
+                continue;
+            shown += shown.empty() ? "" : "|";
+            for (const RtfWord& word : line.words)
+                shown += word.text;
+            shown += '@' + std::to_string(line.words.back().x);
+        }
+        EXPECT_EQ(shown, text.shown) << text.text;
+        EXPECT_EQ(typesetter.charSets.back(), text.charSet);
+        EXPECT_EQ(typesetter.faces.back(), "Arial");
     }
 }
 

@@ -134,16 +134,16 @@ TEST_F(RtfTextPictureTest, GivesAPictureOrAnErrorForOddTexts)
         EXPECT_TRUE(picture.IsAtTop());
     }
 
-    try
+    // A text that cannot be read to its end shows what comes before its fault.
+    for (const auto& [text, showsText] :
+         {std::pair{"{\\fonttbl x", false}, std::pair{"Shown\\par{\\fonttbl x", true}})
     {
-        Show("{\\fonttbl x");
-        ADD_FAILURE() << "no error";
+        const RtfTextPicture picture = Show(text);
+        EXPECT_EQ(picture.ShowsText(), showsText) << text;
+        EXPECT_EQ(picture.GetFault().substr(0, 48), "RTF Parser Exception: FTErr - Cannot determine f")
+            << text;
     }
-    catch (CRTFError* caught)
-    {
-        const std::unique_ptr<CRTFError> error(caught);
-        EXPECT_TRUE(m_runner.GetPage()->GetVisibleObjects().empty());
-    }
+    EXPECT_TRUE(Show("Whole").GetFault().empty());
 }
 
 // The agreements whose letters lie beyond their fonts' code page, side by side in one picture. Each
@@ -160,13 +160,23 @@ TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
     const Agreement agreements[] = {
         {"libreoffice-chinese.rtf", L"许可协议", 24, GB2312_CHARSET},
         {"textedit-russian.rtf", L"Лицензионное соглашение", 18, RUSSIAN_CHARSET},
+        {"richedit-calibri.rtf", L"Licence agreement", 18, ANSI_CHARSET},
     };
+    // Two side by side, as the screen is wide enough for; the first ones on top. The screen's rows
+    // count from the bottom, as the page's do.
     constexpr int kGap = 10;
+    constexpr int kColumns = 2;
+    constexpr int kRows = (static_cast<int>(std::size(agreements)) + kColumns - 1) / kColumns;
+    const auto corner = [](size_t index)
+    {
+        const int column = static_cast<int>(index) % kColumns;
+        const int row = static_cast<int>(index) / kColumns;
+        return POINT{kGap + column * (kWidth + kGap), kGap + (kRows - 1 - row) * (kHeight + kGap)};
+    };
     const TempFolder folder;
     WriteWholeFile(
         folder.Path("Pages\\Text.page"),
-        Formatted("page size=%d,%d", kGap + static_cast<int>(std::size(agreements)) * (kWidth + kGap),
-                  kHeight + 2 * kGap)
+        Formatted("page size=%d,%d", kGap + kColumns * (kWidth + kGap), kGap + kRows * (kHeight + kGap))
             .View());
     Project project(folder.Path());
     PageRunner runner(folder.Path(), nullptr);
@@ -174,9 +184,9 @@ TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
     std::vector<std::unique_ptr<RtfTextPicture>> pictures;
     for (const Agreement& agreement : agreements)
     {
-        const int left = kGap + static_cast<int>(pictures.size()) * (kWidth + kGap);
+        const POINT at = corner(pictures.size());
         pictures.push_back(std::make_unique<RtfTextPicture>(
-            &project, runner.GetPage(), left, kGap, kWidth, kHeight,
+            &project, runner.GetPage(), at.x, at.y, kWidth, kHeight,
             CString(ReadWholeFile(BesideTestProgram("RtfDocuments\\") + agreement.file).c_str()), 200,
             nullptr));
     }
@@ -194,13 +204,12 @@ TEST(RtfTextPictures, ShowAgreementsOfEveryScriptInTheirLetters)
         GetTextExtentPoint32W(dc.Get(), agreement.title.data(), static_cast<int>(agreement.title.size()),
                               &title);
 
-        const int left = kGap + static_cast<int>(index) * (kWidth + kGap);
+        const POINT at = corner(index);
         int inkLeft = INT_MAX;
         int inkRight = 0;
-        // The screen's rows count from the bottom, as the page's do.
-        for (int y = kGap + kHeight - pictures[index]->GetTextTop(); y < kGap + kHeight; ++y)
+        for (int y = at.y + kHeight - pictures[index]->GetTextTop(); y < at.y + kHeight; ++y)
         {
-            for (int x = left; x < left + kWidth; ++x)
+            for (int x = at.x; x < at.x + kWidth; ++x)
             {
                 if (runner.Window().GetScreen().GetColourAt({x, y}) != kWhite)
                 {

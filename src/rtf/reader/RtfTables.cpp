@@ -87,7 +87,8 @@ bool AtControl()
 
 // Reads from the current token on and leaves the token behind the entry current. An entry takes what
 // writers put into it: controls that are not ours (before the number too), no family, and groups
-// before or after the name. Its name is its own text up to the semicolon, and may be empty.
+// before or after the name. Its name is its own text up to the semicolon, without trailing blanks, and
+// may be empty.
 void ReadFontEntry(bool braced)
 {
     if (braced)
@@ -129,6 +130,9 @@ void ReadFontEntry(bool braced)
 
     if (!numbered)
         RtfPanic("FTErr - missing font number");
+
+    // Some writers leave a blank before the semicolon, which no family's name ends with.
+    font.name.erase(font.name.find_last_not_of(' ') + 1);
     if (braced || RtfCheckCM(kRtfText, ';'))
         RtfGetToken();
 }

@@ -44,12 +44,12 @@ CString ReadText(const CString& path)
     return text;
 }
 
+} // namespace
+
 void TraceUnusableDocument(const CString& path, const char* reason)
 {
     Trace("       Document %s not shown: %s", path, reason);
 }
-
-} // namespace
 
 void CancelWizard(Page& page)
 {

@@ -53,6 +53,9 @@ CString ReadDocsFolder(const char* fallback = "\\Docs\\");
 // or understood is only logged.
 void ShowDocument(const CString& path, const std::function<void(const CString& text)>& draw);
 
+// The line of the log that says why a document is not shown.
+void TraceUnusableDocument(const CString& path, const char* reason);
+
 // The command that opens a file in the system's word processor.
 CString WriteCommand(const CString& path);
 

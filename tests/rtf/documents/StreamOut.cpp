@@ -4,6 +4,7 @@
 //     i686-w64-mingw32-g++ -O2 -municode -static -o StreamOut.exe StreamOut.cpp
 //     wine StreamOut.exe richedit.rtf      (under a display: the control needs a window)
 //     wine StreamOut.exe richedit-russian.rtf russian
+//     wine StreamOut.exe richedit-calibri.rtf calibri
 
 #include <windows.h>
 
@@ -18,6 +19,10 @@ HWND g_edit;
 
 // The character set of the text that follows.
 BYTE g_charSet = ANSI_CHARSET;
+
+// The faces of the running text and of the headings.
+const wchar_t* g_textFace = L"Times New Roman";
+const wchar_t* g_headingFace = L"Arial";
 
 void SetCharacters(DWORD effects, int twips, const wchar_t* face)
 {
@@ -44,7 +49,7 @@ void SetParagraph(bool bullet)
 }
 
 // Appends the text in the given format.
-void Add(const wchar_t* text, DWORD effects = 0, int twips = 240, const wchar_t* face = L"Times New Roman")
+void Add(const wchar_t* text, DWORD effects = 0, int twips = 240, const wchar_t* face = g_textFace)
 {
     SendMessageW(g_edit, EM_SETSEL, -1, -1);
     SetCharacters(effects, twips, face);
@@ -66,7 +71,7 @@ void LineBreak()
 void Heading(const wchar_t* text, int twips)
 {
     SetParagraph(false);
-    Add(text, CFE_BOLD, twips, L"Arial");
+    Add(text, CFE_BOLD, twips, g_headingFace);
     Add(L"\r");
 }
 
@@ -129,8 +134,11 @@ void AddRussian()
 int wmain(int argc, wchar_t** argv)
 {
     const bool russian = argc == 3 && lstrcmpW(argv[2], L"russian") == 0;
-    if ((argc != 2 && !russian) || !LoadLibraryW(L"riched20.dll"))
+    const bool calibri = argc == 3 && lstrcmpW(argv[2], L"calibri") == 0;
+    if ((argc != 2 && !russian && !calibri) || !LoadLibraryW(L"riched20.dll"))
         return 2;
+    if (calibri)
+        g_textFace = g_headingFace = L"Calibri";
     g_edit = CreateWindowExW(0, RICHEDIT_CLASSW, L"", WS_OVERLAPPEDWINDOW | ES_MULTILINE, 0, 0, 600, 400,
                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!g_edit)

@@ -2,6 +2,7 @@
 
 #include "components/InstallationStatus.h"
 #include "dataaccess/Error.h"
+#include "foundation/CheckedFormat.h"
 #include "resources/MessageBoxIds.h"
 #include "setup/pages/agreement/LizencePage.h"
 #include "support/DataAccess.h"
@@ -35,6 +36,29 @@ protected:
     const RtfTextPicture* Text() const
     {
         return static_cast<LizencePage*>(wizard->GetPage())->GetAgreement();
+    }
+
+    // The words in the agreement's box, a blank between two lines.
+    std::string Shown() const
+    {
+        std::string shown;
+        if (!Text())
+            return shown;
+        for (const RtfLine& line : Text()->GetLines())
+        {
+            for (const RtfWord& word : line.words)
+                shown += word.text;
+            shown.erase(shown.find_last_not_of(' ') + 1);
+            shown += line.words.empty() || shown.empty() ? "" : " ";
+        }
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        return shown;
+    }
+
+    // What the page says where it cannot show the document, which is in the medium's folder.
+    std::string NotShown(const char* document = kDocument) const
+    {
+        return FormatChecked(Localized("LICENCE_NOT_SHOWN"), document).GetString();
     }
     int Knob() const { return wizard->GetPage()->GetTransformMatrix("Scroll")->GetPosition().y; }
 
@@ -165,7 +189,7 @@ TEST_F(AgreementPage, AShortMissingOrDamagedTextDoesNotScroll)
     WriteWholeFile(kDocument, "{\\rtf1{\\fonttbl{\\f0");
     Start();
     TryEveryScrollControl();
-    EXPECT_FALSE(Text());
+    EXPECT_EQ(Shown(), NotShown());
     EXPECT_THAT(
         log.Take(),
         HasSubstr("\\Docs\\Eng\\Agreement.rtf not shown: RTF Parser Exception: FTErr - missing \"}\"\n"));
@@ -173,8 +197,49 @@ TEST_F(AgreementPage, AShortMissingOrDamagedTextDoesNotScroll)
     DeleteFileA(kDocument);
     Start();
     TryEveryScrollControl();
-    EXPECT_FALSE(Text());
+    EXPECT_EQ(Shown(), NotShown());
     EXPECT_EQ(Knob(), 193);
+}
+
+// Beside Accept the box shows what could be read, or in the page's own words that nothing could; the
+// log says why.
+TEST_F(AgreementPage, NeverLeavesTheBoxBesideAcceptBlank)
+{
+    const std::string written = ReadWholeFile(BesideTestProgram("RtfDocuments\\libreoffice.rtf"));
+    const std::string deep(4'000'000, '{');
+    // Without a text of its own, the box says that the agreement could not be shown.
+    const struct
+    {
+        std::string document;
+        const char* shown;
+        const char* logged;
+    } documents[] = {
+        {written.substr(0, written.find("{\\colortbl") - 20), nullptr,
+         "Agreement.rtf not shown: RTF Parser Exception: FTErr - missing \"}\"\n"},
+        {deep + "Lost", nullptr,
+         "Agreement.rtf not shown: RTF Parser Exception: Groups nested more than 10000 deep\n"},
+        {"{\\rtf1 Read before.\\par " + deep, "Read before.",
+         "Agreement.rtf shown up to a fault: RTF Parser Exception: Groups nested more than 10000 deep\n"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\par}", nullptr,
+         "Agreement.rtf not shown: it holds no text\n"},
+    };
+    for (const auto& [document, shown, logged] : documents)
+    {
+        SCOPED_TRACE(logged);
+        WriteWholeFile(kDocument, document);
+        CapturedLog log;
+        Start();
+        EXPECT_EQ(Shown(), shown ? shown : NotShown());
+        EXPECT_THAT(log.Take(), HasSubstr(logged));
+        EXPECT_TRUE(wizard->Find("Ok"));
+    }
+    wizard->KeepScreenshot("agreement-not-shown");
+
+    constexpr const char* kGerman = "C:\\Docs\\Ger\\Agreement.rtf";
+    WriteWholeFile(kGerman, deep);
+    Start("language=G");
+    EXPECT_EQ(Shown(), NotShown(kGerman));
+    EXPECT_THAT(NotShown(kGerman), HasSubstr("Lizenzvereinbarung"));
 }
 
 TEST_F(AgreementPage, ShowsAndScrollsWhatAWordProcessorSaved)

@@ -7,6 +7,7 @@
 #include "foundation/Launcher.h"
 #include "foundation/Module.h"
 #include "foundation/TraceLog.h"
+#include "rtf/RtfPlainText.h"
 #include "setup/description/ProductNames.h"
 #include "setup/description/RestartState.h"
 #include "setup/description/SetupContext.h"
@@ -20,6 +21,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 namespace
 {
 
@@ -30,6 +33,14 @@ constexpr int kMaxPageNameLength = 256;
 CString GetPageToResumeAt()
 {
     return GetCommandLineParameter("StartAtPage", kMaxPageNameLength);
+}
+
+// The path as a user would type it, without "." and "..".
+CString WithoutDots(const CString& path)
+{
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path, sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? CString(full) : path;
 }
 
 void ProbeSystem()
@@ -152,15 +163,38 @@ void LizencePage::AddButtons()
     }
 }
 
+// What was read before a fault is shown. A box beside Accept is never blank: where nothing of the
+// agreement can be shown, it says so, and the log says why.
 void LizencePage::ShowAgreement()
 {
-    ShowDocument(g_HomeFolder + ReadDocsFolder() + ReadSetupInfo(GetDocumentKey(), "Accept.rtf"),
-                 [this](const CString& text)
-                 {
-                     m_agreement =
-                         std::make_unique<RtfTextPicture>(GetProject(), this, kTextCorner.x, kTextCorner.y,
-                                                          kTextSize.cx, kTextSize.cy, text, kTextDepth, "CC");
-                 });
+    const CString path = g_HomeFolder + ReadDocsFolder() + ReadSetupInfo(GetDocumentKey(), "Accept.rtf");
+    ShowDocument(path, [this](const CString& text) { ShowInTextBox(text); });
+    if (m_agreement && m_agreement->ShowsText())
+    {
+        if (const std::string& fault = m_agreement->GetFault(); !fault.empty())
+            Trace("       Document %s shown up to a fault: %s", path, fault.c_str());
+        return;
+    }
+
+    if (m_agreement)
+        TraceUnusableDocument(
+            path, m_agreement->GetFault().empty() ? "it holds no text" : m_agreement->GetFault().c_str());
+    m_agreement.reset();
+    const CString text = FormatChecked(StringLocalize("LICENCE_NOT_SHOWN"), WithoutDots(path));
+    try
+    {
+        ShowInTextBox(RtfOfPlainText(text.View(), GetACP()).c_str());
+    }
+    catch (const std::bad_alloc&)
+    {
+        Trace("       %s", text);
+    }
+}
+
+void LizencePage::ShowInTextBox(const CString& rtf)
+{
+    m_agreement = std::make_unique<RtfTextPicture>(GetProject(), this, kTextCorner.x, kTextCorner.y,
+                                                   kTextSize.cx, kTextSize.cy, rtf, kTextDepth, "CC");
 }
 
 void LizencePage::DressWindow(const SetupEdition& edition)

@@ -42,7 +42,7 @@ public:
     // Repeats the action of a scroll button that is held.
     void DuringRunLoopHookBefore(DWORD maxWait) override;
 
-    // Null when the document could not be shown.
+    // The agreement, or where nothing of it can be shown, the page's word that it could not be.
     const RtfTextPicture* GetAgreement() const { return m_agreement.get(); }
 
 private:
@@ -56,6 +56,7 @@ private:
     void RefuseUnusableDescription(const CString& file);
     void AddButtons();
     void ShowAgreement();
+    void ShowInTextBox(const CString& rtf);
     void DressWindow(const SetupEdition& edition);
     void ResumeRestartedSetup();
 
