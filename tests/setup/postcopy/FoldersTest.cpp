@@ -127,13 +127,13 @@ TEST_F(Folders, AFailureThatTheSetupGoesOnWithoutLeavesItsLine)
         std::function<void()> fail;
     };
     const Row rows[] = {
-        {"RegOpenKeyA Closed failed with 5 (",
+        {"RegOpenKeyA Software\\Gone\\Closed failed with 5 (",
          []
          {
              CloseKey("Software\\Gone\\Closed", kNoOne);
              DeleteKeyAndAllSubkeys(HKEY_LOCAL_MACHINE, "Software\\Gone");
          }},
-        {"RegDeleteKeyA Kept failed with 5 (",
+        {"RegDeleteKeyA Software\\Kept\\Kept failed with 5 (",
          []
          {
              CloseKey("Software\\Kept\\Kept", kNoDeletion);

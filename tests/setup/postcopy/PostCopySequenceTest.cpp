@@ -138,7 +138,10 @@ TEST_F(AfterTheCopy, ASecondRunKeepsTheListButForItsShortcuts)
 
     EXPECT_FALSE(Exists(old));
     EXPECT_EQ(ReadWholeFile(elsewhere), "another user's");
-    EXPECT_THAT(m_log.Take(), HasSubstr((elsewhere + " is left: it lies outside").GetString()));
+    // Any line of any file may stand in the list, so what lies outside is counted, not quoted.
+    const std::string written = m_log.Take();
+    EXPECT_THAT(written, Not(HasSubstr(elsewhere.GetString())));
+    EXPECT_THAT(written, HasSubstr("1 listed paths are left: they lie outside the earlier installation"));
     EXPECT_EQ(ReadWholeFile(list),
               ListOf({"C:\\kept.txt", "C:\\legacy.txt", "C:\\Legacy\\", Path("Menu\\Maker\\New.lnk"), list}));
     for (const char* key : {"File#", "File1", "Dir#", "Dir0"})
