@@ -108,6 +108,7 @@ CString g_PreviousProgramPath;
 CString g_PreviousDataPath;
 CString g_ReplacedIniFolder;
 bool g_ProgramFolderWasOpen = false;
+std::map<std::string, bool> g_WasAdministratorsAlone;
 CString g_AppName;
 CString g_ProductDisplayName;
 CString g_StartCommand;
@@ -131,6 +132,7 @@ void ResetSetupContext()
     g_ADOInstallationStatus = 0;
     g_CreatedFolders.clear();
     g_ProgramFolderWasOpen = false;
+    g_WasAdministratorsAlone.clear();
     ResetIniFolderRegistration();
     g_MayAskPreviousFolders = true;
     for (CString* text :

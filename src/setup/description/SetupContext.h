@@ -9,7 +9,9 @@
 #include "setup/archive/KWArc.h"
 #include "setup/copy/FolderPath.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 // What the pages of the wizard share, and who may change it. Everything here belongs to the
 // user-interface thread, but for g_CreatedFolders while the copy thread runs (below). Folders end with a
@@ -64,6 +66,11 @@ extern CString g_PreviousDataPath;
 // not the administrators' alone before this run gave it new rights, as every earlier version left it.
 // Another user may then have changed any file in it, so the copy writes every file anew.
 extern bool g_ProgramFolderWasOpen;
+
+// Set by the folders page: whether a folder or program that it judged was the administrators' alone, as
+// this run first found it, by its canonical path. The first confirmation gives the folder new rights, and
+// those do not make what was in it theirs, so a confirmation after Back keeps what the first one found.
+extern std::map<std::string, bool> g_WasAdministratorsAlone;
 
 // The product's registered ini folder from before the folders were confirmed; empty when it had none.
 // Set by the folders page and its confirmation, and by the licence-agreement page when the setup

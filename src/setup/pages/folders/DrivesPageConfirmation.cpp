@@ -53,6 +53,18 @@ struct InstalledProgram
     bool isProtected = false;       // nothing in its folder is left to others
 };
 
+// As this run first found the path, before it gave it any rights. A path that is not there is judged
+// anew: once its folder is protected, only the administrators can make it.
+bool WasAdministratorsAlone(const CString& path)
+{
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return IsAdministratorsAlone(path);
+    const auto [entry, isNew] = g_WasAdministratorsAlone.try_emplace(GetCanonicalPath(path).GetString());
+    if (isNew)
+        entry->second = IsAdministratorsAlone(path);
+    return entry->second;
+}
+
 // Only a program that no one but the administrators may have changed.
 void StartInstalledProduct(const CString& folder, const InstalledProgram& installed)
 {
@@ -116,10 +128,10 @@ bool DrivesPage::ConfirmInstalledVersion()
     InstalledProgram program;
     program.isRegistered = !m_ProgramPath.IsEmpty() &&
                            GetCanonicalPath(m_ProgramPath) == GetCanonicalPath(ReadRegisteredIniFolder());
-    program.wasAdministrators = program.isRegistered && IsAdministratorsAlone(m_ProgramPath) &&
-                                IsAdministratorsAlone(GetInstalledProgram(m_ProgramPath));
+    program.wasAdministrators = program.isRegistered && WasAdministratorsAlone(m_ProgramPath) &&
+                                WasAdministratorsAlone(GetInstalledProgram(m_ProgramPath));
     g_ProgramFolderWasOpen =
-        program.isRegistered && FolderExists(m_ProgramPath) && !IsAdministratorsAlone(m_ProgramPath);
+        program.isRegistered && FolderExists(m_ProgramPath) && !WasAdministratorsAlone(m_ProgramPath);
     program.isProtected = ProtectInstalledProduct(m_ProgramPath, program.isRegistered);
     const CString installed = m_ProgramPath.IsEmpty() ? CString() : GetProductFileVersion(m_ProgramPath);
     const CString brought = GetProductFileVersion("");
