@@ -259,6 +259,16 @@ bool IsOwnShortcut(const std::string& path, const ShortcutPlaces& shortcuts)
            (!isGroup && std::ranges::any_of(shortcuts.shortcuts, isShortcut));
 }
 
+// Opens a file or folder to delete or rename it: the name itself, so that a link is the link and not
+// what it leads to.
+UniqueHandle OpenNameItself(const std::string& canonicalPath)
+{
+    return UniqueHandle(CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                    nullptr));
+}
+
 } // namespace
 
 const std::string* FindPlaceOf(const std::string& path, const std::vector<std::string>& folders,
@@ -289,10 +299,7 @@ bool DeleteInFolder(const std::string& path, const std::string& folder)
         return false;
     }
 
-    const UniqueHandle handle(
-        CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueHandle handle = OpenNameItself(canonicalPath);
     BY_HANDLE_FILE_INFORMATION info;
     if (!handle || !GetFileInformationByHandle(handle.Get(), &info))
         return false;
@@ -325,10 +332,7 @@ bool MoveInFolder(const std::string& path, const std::string& newPath, const std
         return false;
     }
 
-    const UniqueHandle handle(
-        CreateFileA(canonicalPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueHandle handle = OpenNameItself(canonicalPath);
     if (!handle)
         return false;
     if (!HandleLiesInFolder(handle.Get(), canonicalFolder))
