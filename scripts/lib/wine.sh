@@ -53,21 +53,35 @@ stop_wine() {
 }
 
 # Makes $WINEPREFIX, unless it is complete: no link leads out of it, windows draw their own
-# captions, and D: will be a CD drive once dosdevices/d: is linked to a folder.
+# captions, and D: will be a CD drive once dosdevices/d: is linked to a folder. Wine's services may
+# crash or hang while a prefix is first made, above all on a slow or emulated machine: each step has a
+# time limit, and a prefix that this call began and could not finish is begun once more.
 make_prefix() {
     [[ ! -f $WINEPREFIX/.complete ]] || return 0
+    local ours=
+    [[ -e $WINEPREFIX ]] || ours=yes
+    make_prefix_once && return 0
+    stop_wine
+    [[ -n $ours ]] || fail "Wine cannot make a prefix in $WINEPREFIX"
+    echo "Wine did not finish making a prefix in $WINEPREFIX; it is made once more" >&2
+    rm -rf "$WINEPREFIX"
+    make_prefix_once || fail "Wine cannot make a prefix in $WINEPREFIX"
+}
 
+make_prefix_once() {
     # Wine takes ClearType from fontconfig alone; without it, text at dialog sizes is jagged.
     mkdir -p "$WINEPREFIX/home/.config/fontconfig"
     echo '<fontconfig><match><edit name="rgba"><const>rgb</const></edit></match></fontconfig>' \
         >"$WINEPREFIX/home/.config/fontconfig/fonts.conf"
 
-    DISPLAY= run_wine wineboot --init >/dev/null 2>&1 || fail "Wine cannot make a prefix in $WINEPREFIX"
-    DISPLAY= run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-    DISPLAY= run_wine reg add 'HKLM\Software\Wine\Drives' /v d: /d cdrom /f >/dev/null
+    prefix_step wineboot --init || return 1
+    prefix_step reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f || return 1
+    prefix_step reg add 'HKLM\Software\Wine\Drives' /v d: /d cdrom /f || return 1
     # S: takes the screenshots. As a hard disk it would vie with C: for the proposed data folder.
-    DISPLAY= run_wine reg add 'HKLM\Software\Wine\Drives' /v s: /d network /f >/dev/null
-    in_prefix "$wine_server" -w
+    prefix_step reg add 'HKLM\Software\Wine\Drives' /v s: /d network /f || return 1
+    # The registry is on disk when the server has ended, which it does a little after the services
+    # that the first program started. One that hangs is ended with the rest.
+    in_prefix timeout 120 "$wine_server" -w || stop_wine
 
     local link
     while IFS= read -r link; do
@@ -79,6 +93,16 @@ make_prefix() {
     # Wine does not find its own fonts here, and draws caption buttons and arrows with this one.
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     touch "$WINEPREFIX/.complete"
+}
+
+# prefix_step COMMAND...: one step of making $WINEPREFIX, without a display and within a time limit.
+# A crash ends the crashed process instead of opening the debugger, which may wait for ever.
+prefix_step() {
+    local limit=600
+    DISPLAY= WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=" in_prefix timeout $limit "$wine_loader" "$@" \
+        >/dev/null 2>&1 && return 0
+    echo "Wine's \"$1\" failed or took more than $limit seconds in $WINEPREFIX" >&2
+    return 1
 }
 
 # install_data_access BIN: gives $WINEPREFIX the data-access components that the setup checks for.
