@@ -27,10 +27,11 @@ wine32_runs() {
         "ended with status $status${output:+ and said: $output}"
 }
 
-# use_wine32: from here on, this script and those it starts run 32-bit Wine in 32-bit prefixes.
+# use_wine32: from here on, this script and those it starts run 32-bit Wine in 32-bit prefixes. The
+# server stays the 64-bit one, which the 32-bit loader itself starts where both are installed.
 use_wine32() {
-    export KW_WINE_LOADER=$wine32_loader KW_WINE_SERVER=/usr/lib/wine/wineserver32 WINEARCH=win32
-    wine_loader=$KW_WINE_LOADER wine_server=$KW_WINE_SERVER
+    export KW_WINE_LOADER=$wine32_loader WINEARCH=win32
+    wine_loader=$KW_WINE_LOADER
 }
 
 export WINEDEBUG=${WINEDEBUG:--all}
