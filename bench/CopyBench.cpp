@@ -25,6 +25,13 @@ constexpr int kScale = 10;
 constexpr double kKilobyte = 1024;
 constexpr double kMemoryAllowance = 64 * kKilobyte * kKilobyte;
 
+// The copy adds to the bare loop only the files' times and its checks of each folder. In runs on a
+// shared machine the 64-bit copy took 0.90 to 1.14 of the loop's time, mostly about 1.04; the bound lies
+// 0.06 above the worst, which came under a load average of about 16. The 32-bit copy, last measured at up
+// to 1.19 before its requests for each folder were halved, keeps its earlier bound until it is measured
+// again.
+constexpr double kCopyToBareLoop = sizeof(void*) == 8 ? 1.2 : 1.3;
+
 void Require(bool condition, const char* failure)
 {
     if (!condition)
@@ -121,7 +128,7 @@ void CompareWithPeers(Report& report, const char* set, const std::string& title)
         {[&] { CopyWithEngine(set, target->Path()); }, [&] { CopyWithBareLoop(set, target->Path()); },
          [&] { CopyWithNsis(set, target->Path()); }},
         [&] { target.emplace(); });
-    report.AtMost("copy " + title + " / bare loop", seconds[0] / seconds[1], 1.3);
+    report.AtMost("copy " + title + " / bare loop", seconds[0] / seconds[1], kCopyToBareLoop);
     report.Below("copy " + title + " / NSIS", seconds[0] / seconds[2], 1);
 }
 

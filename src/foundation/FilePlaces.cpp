@@ -135,27 +135,9 @@ bool LeadsWhereNamed(const std::optional<std::string>& resolved, const std::stri
            *resolved == GetCanonicalPath(*resolvedParent + '\\' + canonical.substr(end + 1));
 }
 
-} // namespace
-
-std::string GetCanonicalPath(const std::string& path)
+// Of a path that lies in the folder by its name, whether it is reached through no link below it.
+bool HasNoLinkBelow(const std::string& canonicalPath, const std::string& canonicalFolder)
 {
-    std::string canonical = GetFullPath(path);
-    CharUpperBuffA(canonical.data(), static_cast<DWORD>(canonical.size()));
-    return canonical;
-}
-
-bool IsPathInFolder(const std::string& path, const std::string& folder)
-{
-    return IsInByName(GetCanonicalPath(path), GetCanonicalPath(folder));
-}
-
-bool LiesInFolder(const std::string& path, const std::string& folder)
-{
-    const std::string canonicalPath = GetCanonicalPath(path);
-    const std::string canonicalFolder = GetCanonicalPath(folder);
-    if (!IsInByName(canonicalPath, canonicalFolder))
-        return false;
-
     // Each part below the folder, as far as the path exists.
     std::string deepest;
     for (std::size_t end = canonicalFolder.size(); end != std::string::npos;)
@@ -176,6 +158,35 @@ bool LiesInFolder(const std::string& path, const std::string& folder)
     const std::optional<std::string> resolvedFolder = GetResolvedPath(canonicalFolder);
     const std::optional<std::string> resolvedDeepest = GetResolvedPath(deepest);
     return resolvedFolder && resolvedDeepest && IsInByName(*resolvedDeepest, *resolvedFolder);
+}
+
+} // namespace
+
+std::string GetCanonicalPath(const std::string& path)
+{
+    std::string canonical = GetFullPath(path);
+    CharUpperBuffA(canonical.data(), static_cast<DWORD>(canonical.size()));
+    return canonical;
+}
+
+bool IsPathInFolder(const std::string& path, const std::string& folder)
+{
+    return IsInByName(GetCanonicalPath(path), GetCanonicalPath(folder));
+}
+
+bool LiesInFolder(const std::string& path, const std::string& folder)
+{
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    return IsInByName(canonicalPath, canonicalFolder) && HasNoLinkBelow(canonicalPath, canonicalFolder);
+}
+
+bool IsReachedThroughLink(const std::string& path, const std::string& folder)
+{
+    // Not IsPathInFolder and LiesInFolder: a canonical spelling takes a look at every folder on the way.
+    const std::string canonicalPath = GetCanonicalPath(path);
+    const std::string canonicalFolder = GetCanonicalPath(folder);
+    return IsInByName(canonicalPath, canonicalFolder) && !HasNoLinkBelow(canonicalPath, canonicalFolder);
 }
 
 bool IsLink(const std::string& path)

@@ -27,6 +27,10 @@ bool IsPathInFolder(const std::string& path, const std::string& folder);
 // when every link on the way is followed. The folder itself may be reached through a link.
 bool LiesInFolder(const std::string& path, const std::string& folder);
 
+// Whether the path lies in the folder by its name and yet not in truth, as a link below the folder leads
+// elsewhere: among the paths that IsPathInFolder takes, those that LiesInFolder refuses.
+bool IsReachedThroughLink(const std::string& path, const std::string& folder);
+
 // Whether the file or folder that exists under the path is itself a link, marked as one or leading
 // elsewhere than its name says; what lies above it may be reached through links.
 bool IsLink(const std::string& path);

@@ -135,6 +135,11 @@ bool LiesInFolder(const char* path, const char* folder)
     return places::LiesInFolder(path, folder);
 }
 
+bool IsReachedThroughLink(const char* path, const char* folder)
+{
+    return places::IsReachedThroughLink(path, folder);
+}
+
 bool DeleteInFolder(const char* path, const char* folder)
 {
     return places::DeleteInFolder(path, folder);

@@ -53,6 +53,9 @@ bool IsPathInFolder(const char* path, const char* folder);
 // The same, and reached through no link below the folder (foundation/FilePlaces.h).
 bool LiesInFolder(const char* path, const char* folder);
 
+// Whether the path lies in the folder by its name, but through a link below it (foundation/FilePlaces.h).
+bool IsReachedThroughLink(const char* path, const char* folder);
+
 // Deletes a file, or an empty folder if the path ends with a backslash, that lies in the folder,
 // without following a link (foundation/FilePlaces.h). False, with GetLastError set, when it does not.
 bool DeleteInFolder(const char* path, const char* folder);

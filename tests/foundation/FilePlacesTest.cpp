@@ -9,6 +9,7 @@ namespace
 {
 
 using places::DeleteInFolder;
+using places::IsReachedThroughLink;
 using places::LiesInFolder;
 using places::OpenPlainFileToWrite;
 
@@ -37,22 +38,25 @@ TEST_F(LinkedFolder, OnlyWhatIsReachedWithoutALinkLiesInTheFolder)
     {
         std::string path;
         bool liesInFolder;
+        bool isReachedThroughLink;
     };
-    for (const auto& [path, liesInFolder] : std::initializer_list<Case>{
-             {Place("own\\file.txt"), true},
-             {Place("own\\new\\file.txt"), true},
-             {Place(), true},
-             {Place("link\\file.txt"), false},
-             {Place("link\\new\\file.txt"), false},
-             {Place("link"), false},
-             {Place("own\\..\\..\\") + elsewhere.Path("file.txt").GetString(), false},
-             {Place().substr(0, Place().size() - 1) + "-sibling\\file.txt", false},
+    for (const auto& [path, liesInFolder, isReachedThroughLink] : std::initializer_list<Case>{
+             {Place("own\\file.txt"), true, false},
+             {Place("own\\new\\file.txt"), true, false},
+             {Place(), true, false},
+             {Place("link\\file.txt"), false, true},
+             {Place("link\\new\\file.txt"), false, true},
+             {Place("link"), false, true},
+             {Place("own\\..\\..\\") + elsewhere.Path("file.txt").GetString(), false, false},
+             {Place().substr(0, Place().size() - 1) + "-sibling\\file.txt", false, false},
          })
     {
         EXPECT_EQ(LiesInFolder(path, Place()), liesInFolder) << path;
+        EXPECT_EQ(IsReachedThroughLink(path, Place()), isReachedThroughLink) << path;
     }
     // The folder itself may be reached through a link.
     EXPECT_TRUE(LiesInFolder(Place("link\\file.txt"), Place("link")));
+    EXPECT_FALSE(IsReachedThroughLink(Place("link\\file.txt"), Place("link")));
 }
 
 TEST_F(LinkedFolder, DeletesOnlyWhatLiesInTheFolderAndNeverThroughALink)

@@ -311,12 +311,14 @@ void FileCopier::MakeFolder(const CString& folder)
         return;
     // A folder that existed may be another user's, as earlier versions let every user write the program
     // folder.
-    if (IsPathInFolder(folder, m_programFolder) && !LiesInFolder(folder, m_programFolder))
+    if (IsReachedThroughLink(folder, m_programFolder))
         throw FileError{folder, ERROR_CANT_RESOLVE_FILENAME};
+    const std::size_t createdBefore = m_createdFolders.size();
     if (const int error = MakeDirPath(folder, &m_createdFolders))
         throw FileError{folder, static_cast<DWORD>(error)};
     m_lastFolder = folder;
-    if (m_sweptFolders.insert(GetCanonicalPath(folder)).second)
+    // A folder that this run has just made holds nothing that a killed setup left.
+    if (m_createdFolders.size() == createdBefore && m_sweptFolders.insert(GetCanonicalPath(folder)).second)
         RemoveTemporaryFiles(folder);
 }
 

@@ -30,7 +30,7 @@ DWORD CreateDirectoryChain(const CString& path, int position, PathList* createdF
 {
     // Of the folders along the path, those from the place on.
     const auto isInPlace = [&](const CString& folder)
-    { return !place || !IsPathInFolder(folder, place) || LiesInFolder(folder, place); };
+    { return !place || !IsReachedThroughLink(folder, place); };
     bool hasMadeOne = false;
     while (position < path.GetLength())
     {
