@@ -69,11 +69,13 @@ make_prefix() {
     make_prefix_once || fail "Wine cannot make a prefix in $WINEPREFIX"
 }
 
+# make_prefix_once: one attempt at making $WINEPREFIX. Called as a condition, where errexit does not
+# hold, so each step says itself whether it failed.
 make_prefix_once() {
     # Wine takes ClearType from fontconfig alone; without it, text at dialog sizes is jagged.
-    mkdir -p "$WINEPREFIX/home/.config/fontconfig"
+    mkdir -p "$WINEPREFIX/home/.config/fontconfig" || return 1
     echo '<fontconfig><match><edit name="rgba"><const>rgb</const></edit></match></fontconfig>' \
-        >"$WINEPREFIX/home/.config/fontconfig/fonts.conf"
+        >"$WINEPREFIX/home/.config/fontconfig/fonts.conf" || return 1
 
     prefix_step wineboot --init || return 1
     prefix_step reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f || return 1
@@ -84,15 +86,15 @@ make_prefix_once() {
     # that the first program started. One that hangs is ended with the rest.
     in_prefix timeout 120 "$wine_server" -w || stop_wine
 
-    local link
+    local link links
+    links=$(find "$WINEPREFIX/drive_c/users" -type l) || return 1
     while IFS= read -r link; do
-        rm "$link"
-        mkdir "$link"
-    done < <(find "$WINEPREFIX/drive_c/users" -type l)
-    rm -f "$WINEPREFIX/dosdevices/z:"
+        [[ -z $link ]] || { rm "$link" && mkdir "$link"; } || return 1
+    done <<<"$links"
+    rm -f "$WINEPREFIX/dosdevices/z:" || return 1
 
     # Wine does not find its own fonts here, and draws caption buttons and arrows with this one.
-    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
     touch "$WINEPREFIX/.complete"
 }
 
