@@ -25,11 +25,11 @@ constexpr int kScale = 10;
 constexpr double kKilobyte = 1024;
 constexpr double kMemoryAllowance = 64 * kKilobyte * kKilobyte;
 
-// The copy adds to the bare loop a look at each destination, the files' times, the renaming of each file
-// from its temporary name and its checks of each folder. In runs on a shared machine the 64-bit copy took
-// 0.90 to 1.14 of the loop's time, mostly about 1.04; the bound lies 0.06 above the worst, which came under
-// a load average of about 16. The 32-bit copy, last measured at up to 1.19 before its requests for each
-// folder were halved, keeps its earlier bound until it is measured again.
+// The copy adds to the bare loop only the files' times and its checks of each folder. In runs on a
+// shared machine the 64-bit copy took 0.90 to 1.14 of the loop's time, mostly about 1.04; the bound lies
+// 0.06 above the worst, which came under a load average of about 16. The 32-bit copy, last measured at up
+// to 1.19 before its requests for each folder were halved, keeps its earlier bound until it is measured
+// again.
 constexpr double kCopyToBareLoop = sizeof(void*) == 8 ? 1.2 : 1.3;
 
 void Require(bool condition, const char* failure)
