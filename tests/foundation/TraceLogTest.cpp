@@ -35,6 +35,19 @@ protected:
 
     void Start(bool journal) { TraceLog::StartLogging(nullptr, false, journal, m_folder.Path("logs\\")); }
 
+    // Puts another user's file under the day's name of the log, as a second name of it, and logs a line
+    // in the given mode: the file stays as it was, and the line reaches the log.
+    void LogPastASecondName(const CString& log, const TempFolder& other, bool journal)
+    {
+        WriteWholeFile(other.Path("victim.txt"), "another user's");
+        ASSERT_TRUE(CreateHardLinkA(log, other.Path("victim.txt"), nullptr));
+        Start(journal);
+        Trace("through a second name");
+        TraceLog::StopLogging(false);
+        EXPECT_EQ(ReadWholeFile(other.Path("victim.txt")), "another user's");
+        EXPECT_THAT(Texts(), Contains("through a second name"));
+    }
+
     static std::string Content() { return ReadWholeFile(TraceLog::GetLogFilePath()); }
 
     // The lines without their prefixes.
@@ -227,13 +240,7 @@ TEST_F(TraceLogTest, TheDaysLogIsAPlainFileOfItsOwnUnderItsName)
     TraceLog::StopLogging(true);
     EXPECT_EQ(ReadFileTree(m_folder.Path("logs\\")).count(name.GetString()), 0u);
     const TempFolder other;
-    WriteWholeFile(other.Path("victim.txt"), "another user's");
-    ASSERT_TRUE(CreateHardLinkA(log, other.Path("victim.txt"), nullptr));
-    Start(false);
-    Trace("through a second name");
-    TraceLog::StopLogging(false);
-    EXPECT_EQ(ReadWholeFile(other.Path("victim.txt")), "another user's");
-    EXPECT_THAT(Texts(), Contains("through a second name"));
+    ASSERT_NO_FATAL_FAILURE(LogPastASecondName(log, other, false));
     // Made under its name as written, as the documents and its own lines name it.
     EXPECT_EQ(ReadFileTree(m_folder.Path("logs\\")).count(name.GetString()), 1u);
 
@@ -256,13 +263,7 @@ TEST_F(TraceLogTest, TheJournalWritesNoFileThatAnotherUserPutUnderTheDaysName)
     const CString log = TraceLog::GetLogFilePath();
     TraceLog::StopLogging(true);
     const TempFolder other;
-    WriteWholeFile(other.Path("victim.txt"), "another user's");
-    ASSERT_TRUE(CreateHardLinkA(log, other.Path("victim.txt"), nullptr));
-    Start(true);
-    Trace("through a second name");
-    TraceLog::StopLogging(false);
-    EXPECT_EQ(ReadWholeFile(other.Path("victim.txt")), "another user's");
-    EXPECT_THAT(Texts(), Contains("through a second name"));
+    ASSERT_NO_FATAL_FAILURE(LogPastASecondName(log, other, true));
     Start(false);
 }
 
